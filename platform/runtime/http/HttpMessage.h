@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/runtime/Clock.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// What goes to an HTTP server and what comes back.
+
+namespace gearwick {
+
+struct HttpHeader {
+    QString name;
+    QString value;
+
+    bool operator==(const HttpHeader&) const = default;
+};
+using HttpHeaders = std::vector<HttpHeader>;
+
+/// The value of the first header of this name, in any case; a null text when there is none.
+QString headerValue(const HttpHeaders& headers, const QString& name);
+
+struct FormField {
+    QString name;
+    QString value;
+
+    bool operator==(const FormField&) const = default;
+};
+using FormFields = std::vector<FormField>;
+
+/// The fields as a query string or form body, with all but the unreserved characters percent-encoded.
+QByteArray encodeForm(const FormFields& fields);
+
+/// One part of a multipart form: a file when it has a file name, else a plain field.
+struct FormPart {
+    QString name;
+    QByteArray data;
+    QString fileName;
+    QString contentType;
+};
+
+struct HttpRequest {
+    static constexpr Seconds DEFAULT_IDLE_TIMEOUT = 30s;
+
+    /// Anything but an http or https URL fails as a transport failure.
+    QString url;
+    QString method = "GET";
+    HttpHeaders headers;
+    QByteArray body;
+    /// Of the body. A "Content-Type" among the headers holds over it.
+    QString contentType;
+    /// The runtime's own when empty.
+    QString userAgent;
+    /// Whether cookies are sent and stored. They are kept in memory only, for the run.
+    bool manageCookies = false;
+    /// The request fails when nothing has moved for this long, by timers().
+    Seconds idleTimeout = DEFAULT_IDLE_TIMEOUT;
+
+    /// Adds the fields to the URL's query when the method is "GET"; else they become a form-encoded body.
+    void setFields(const FormFields& fields);
+    /// Makes the body a multipart form of these parts, in this order.
+    void setMultipartBody(const std::vector<FormPart>& parts);
+};
+
+struct HttpResponse {
+    /// 0 after a transport failure: no connection, a bad certificate, a time-out, an answer cut short.
+    int status = 0;
+    HttpHeaders headers;
+    QByteArray body;
+    /// Says what the transport failure was, for logs. It never holds the URL.
+    QString error;
+
+    [[nodiscard]] bool isTransportFailure() const { return status == 0; }
+    /// Whether the status is one of 200 to 299.
+    [[nodiscard]] bool isSuccess() const { return status / 100 == 2; }
+    [[nodiscard]] QString text() const { return QString::fromUtf8(body); }
+};
+
+using HttpHandler = Callback<void(const HttpResponse& response)>;
+
+} // namespace gearwick

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/runtime/http/HttpMessage.h"
+
+#include <map>
+
+class QNetworkAccessManager;
+
+namespace gearwick {
+
+/// Sends the run's HTTP requests, with verified TLS, one cookie jar and no cache; get it from runtime().http().
+/// Redirects are followed, except from https to http.
+class HttpSession : public LifetimeOwner {
+public:
+    using FaultHook = Callback<bool(const HttpRequest& request)>;
+
+    explicit HttpSession(QString defaultUserAgent);
+    ~HttpSession() override;
+
+    /// Calls `handler` once, never inside this call. The request is given up soon after the handler's lifetime ends, or
+    /// at once through the callback that is returned; no answer follows then.
+    Callback<void()> send(const HttpRequest& request, HttpHandler handler);
+
+    /// The number of requests whose owners wait for an answer.
+    [[nodiscard]] int openRequestCount() const;
+
+    /// `hook` is told of every request, and makes it a transport failure by answering true.
+    void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
+
+private:
+    class Transfer;
+    using TransferId = std::uint64_t;
+
+    QNetworkAccessManager& network();
+    void finish(TransferId id, const HttpResponse& response);
+    std::unique_ptr<Transfer> take(TransferId id);
+    void checkTransfers();
+
+    QString m_defaultUserAgent;
+    FaultHook m_faultHook;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::map<TransferId, std::unique_ptr<Transfer>> m_transfers;
+    TransferId m_lastId = 0;
+    Scope m_watchdog{lifetime()};
+};
+
+} // namespace gearwick

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Pictures to bytes and back. These functions may be called on any thread.
+
+namespace gearwick {
+
+/// The format of every decoded picture, which the GPU takes as it is.
+inline constexpr QImage::Format PICTURE_FORMAT = QImage::Format_RGBA8888_Premultiplied;
+inline constexpr qint64 MAX_PICTURE_PIXELS = 64'000'000;
+
+enum class Orientation {
+    AsStored,
+    /// Turned as the EXIF orientations 3, 6 and 8 ask; the mirroring ones are ignored.
+    Upright,
+};
+
+/// Decodes a PNG, JPEG or GIF, and ignores what follows its end. The picture is null when the bytes are corrupt, are
+/// cut short or claim more than MAX_PICTURE_PIXELS.
+QImage decodePicture(const QByteArray& bytes, Orientation orientation = Orientation::AsStored);
+
+/// With fast compression. Empty for a null picture.
+QByteArray encodePng(const QImage& picture);
+/// `quality` runs from 0 to 100. Empty for a null picture.
+QByteArray encodeJpeg(const QImage& picture, int quality);
+
+} // namespace gearwick

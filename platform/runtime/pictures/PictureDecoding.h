@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/runtime/Callback.h"
+#include "platform/runtime/pictures/PictureCodec.h"
+
+namespace gearwick {
+
+/// A picture to decode on a worker.
+struct DecodeRequest {
+    QByteArray bytes;
+    /// When given, the worker reads the bytes from this file.
+    QString file;
+    /// Changes the bytes before they are decoded. It runs on the worker and must touch nothing but its own captures.
+    std::function<void(QByteArray& bytes)> prepare;
+    /// Below 1, the picture is scaled down smoothly to this share of its size, cut to whole pixels (at least one).
+    double scale = 1;
+    Orientation orientation = Orientation::AsStored;
+};
+
+struct DecodeResult {
+    enum class Status { Decoded, Unreadable, Undecodable };
+
+    Status status = Status::Undecodable;
+    /// In PICTURE_FORMAT; null unless decoded.
+    QImage picture;
+
+    [[nodiscard]] qsizetype sizeInBytes() const { return picture.sizeInBytes(); }
+};
+
+/// Calls `done` once, never inside this call. To cancel, give it the lifetime of a Scope.
+void decodeInBackground(DecodeRequest request, Callback<void(const DecodeResult& result)> done);
+
+} // namespace gearwick

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/runtime/Callback.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+namespace gearwick {
+
+enum class FileAccess { Read, Write };
+
+/// The application's way to files. Paths are absolute; those made from outside text come from pathBelow().
+class FileSystem : public LifetimeOwner {
+public:
+    using FaultHook = Callback<bool(FileAccess access, const QString& path)>;
+
+    /// Whether there is a file or a folder.
+    [[nodiscard]] bool exists(const QString& path) const;
+    /// The absolute paths of the folders, or of the files, directly in `folder`, in the order of their names.
+    [[nodiscard]] QStringList foldersIn(const QString& folder) const;
+    [[nodiscard]] QStringList filesIn(const QString& folder) const;
+
+    /// The whole file; nothing when it cannot be read.
+    [[nodiscard]] std::optional<QByteArray> read(const QString& path) const;
+    /// The same on a worker. `done` is never called inside this call.
+    void readInBackground(const QString& path, Callback<void(const std::optional<QByteArray>& bytes)> done) const;
+    /// A read for a worker's job to make: the function that is returned may be called on any thread.
+    [[nodiscard]] std::function<std::optional<QByteArray>()> reader(const QString& path) const;
+
+    /// Writes the file whole or not at all, and makes the folders that are missing. After a failure an earlier file of
+    /// that name is as it was.
+    [[nodiscard]] bool write(const QString& path, const QByteArray& bytes) const;
+    /// The same on a worker. The write happens whatever becomes of the owner of `done`.
+    void writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool written)> done = {}) const;
+
+    /// Deletes a file, or a folder with all that is in it; links are not followed. True when nothing is left.
+    bool remove(const QString& path) const;
+
+    /// Marks a file or folder, if it exists, as not to be backed up.
+    void excludeFromBackup(const QString& path) const;
+
+    /// `hook` is told of every read and write, on the application's thread, and makes it fail by answering true.
+    void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
+
+private:
+    FaultHook m_faultHook;
+};
+
+/// Short for runtime().files().
+FileSystem& files();
+
+} // namespace gearwick
