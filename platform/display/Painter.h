@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/Rgb.h"
+
+#include <QRectF>
+#include <QTransform>
+
+#include <functional>
+#include <memory>
+
+namespace gearwick {
+
+class DisplayObject;
+class GpuTexture;
+class Renderer;
+class Texture;
+struct RenderTarget;
+
+/// What DisplayObject::render() draws with. It carries the transform, alpha, blend mode, brightness and clip that the
+/// object inherits, so all coordinates are the object's own.
+class Painter {
+public:
+    /// Paints onto `target`, whose pixels `toPixels` maps to.
+    Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels);
+
+    /// Draws a child with its transform, alpha, blend mode and brightness; a hidden one is skipped.
+    void draw(DisplayObject& child);
+    /// The same even if the child is hidden, blended by `mode`.
+    void drawAsMask(DisplayObject& child, BlendMode mode);
+
+    void fillRect(const QRectF& rect, Rgb color);
+    /// Stretches the part `source`, in texture points, over `rect`.
+    void drawTexture(const Texture& texture, const QRectF& rect, const QRectF& source, Rgb tint = NO_TINT);
+
+    /// Cuts off, for the rest of this render(), whatever lies outside the upright box around `rect`.
+    void clipTo(const QRectF& rect);
+
+    /// Runs `paint` on a transparent sheet that covers `area`, then draws the sheet, so that blend modes within it act
+    /// on the group alone. The sheet is borrowed and has the pixels of the target, whatever the zoom; the cost goes
+    /// with the area.
+    ///
+    ///     painter.drawGroup(wheels->bounds(), [&](Painter& sheet) {
+    ///         sheet.draw(*wheels);
+    ///         sheet.drawAsMask(*arches, BlendMode::MASK_INVERTED);
+    ///     });
+    void drawGroup(const QRectF& area, const std::function<void(Painter&)>& paint);
+
+private:
+    void drawBlended(DisplayObject& child, BlendMode mode);
+    void addQuad(const QRectF& rect, std::shared_ptr<GpuTexture> texture, const QRectF& texels, Rgb color);
+
+    Renderer& m_renderer;
+    const RenderTarget& m_target;
+    QTransform m_toPixels;
+    QRect m_clip;
+    double m_alpha = 1;
+    double m_brightness = 0;
+    BlendMode m_blendMode = BlendMode::NORMAL;
+};
+
+} // namespace gearwick

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "platform/display/Keyboard.h"
+#include "platform/display/Rgb.h"
+#include "platform/display/Sprite.h"
+
+#include <QImage>
+
+class QSurfaceFormat;
+class QWindow;
+
+namespace gearwick {
+
+class Renderer;
+class TouchRouter;
+
+/// The top of the display list. It has the OpenGL context, takes the host's input and knows when a frame is due. The
+/// host makes one, with std::make_shared, before the application starts; everyone else reaches it through stage().
+///
+/// A host's frame is `timers().advance(t); stage.advance(t); if (stage.needsRedraw()) stage.present(window);`, and it
+/// sleeps for the shorter of timeToNextFrame() and the timers' timeToNextCall(). What handlers throw during a call of
+/// the host goes to the uncaught-error handlers.
+class Stage final : public Sprite {
+public:
+    /// The object asked for with createRoot() is on the stage.
+    static constexpr EventType<> ROOT_CREATED{"rootCreated"};
+    /// The size in points has changed.
+    static constexpr EventType<> RESIZE{"resize"};
+    /// Time to lay out: sent after requestValidation(), before the next frame, hit test or off-screen drawing.
+    static constexpr EventType<> VALIDATE{"validate"};
+    /// A lost context is back. Render textures are blank, and textures without a copy have been asked to reload.
+    static constexpr EventType<> CONTEXT_RESTORED{"contextRestored"};
+
+    /// Throws std::runtime_error when there is no usable OpenGL.
+    explicit Stage(QSize screenSize);
+    ~Stage() override;
+
+    // For the application.
+
+    /// In pixels.
+    [[nodiscard]] QSize screenSize() const { return m_screenSize; }
+    /// Pixels to the point; 1 until it is set.
+    [[nodiscard]] int contentScale() const { return m_contentScale; }
+    void setContentScale(int scale);
+    /// The screen's size in whole points. This area fills the screen.
+    [[nodiscard]] int stageWidth() const;
+    [[nodiscard]] int stageHeight() const;
+
+    /// What shows where nothing is drawn; black at first.
+    [[nodiscard]] Rgb color() const { return m_color; }
+    void setColor(Rgb color);
+
+    /// Makes a `Root` the bottom child at the timers' next advance, then sends ROOT_CREATED.
+    template <class Root>
+    void createRoot() {
+        timers().delayCall(lifetime(), 0s, [this] { setRoot(std::make_shared<Root>()); });
+    }
+    void setRoot(const std::shared_ptr<Sprite>& root);
+    /// Null until there is one.
+    [[nodiscard]] std::shared_ptr<Sprite> root() const { return m_root.lock(); }
+
+    /// A container above everything, whose coordinates are screen pixels. It is shown even before start(), is asked
+    /// first for touches and is no part of capture(). Its own transform is the stage's business.
+    [[nodiscard]] Sprite& nativeLayer() const { return *m_nativeLayer; }
+
+    /// Lets the frame clock run, and shows the children.
+    void start();
+    /// Halts the frame clock and drawing, and cancels the touches.
+    void stop();
+    [[nodiscard]] bool isStarted() const { return m_state == State::Started; }
+
+    [[nodiscard]] Keyboard& keyboard() { return m_keyboard; }
+
+    /// Takes a touch away from all that lies inside `claimant`: those objects get it once more, as Cancelled, and
+    /// never as Ended. The claimant and its ancestors go on receiving it.
+    void claimTouch(int touchId, const DisplayObject& claimant);
+    /// The last object that claimed the touch, or null; an outer scroller leaves such a touch alone.
+    [[nodiscard]] DisplayObject* touchClaimant(int touchId) const;
+    /// What a finger at this point, in stage points, would land on: the stage itself where there is nothing.
+    [[nodiscard]] DisplayObject& objectAt(QPointF point);
+
+    /// Asks for VALIDATE, which by itself draws no frame.
+    void requestValidation();
+    /// Sends VALIDATE now if it was asked for.
+    void validate();
+
+    /// Draws `object` off screen into a transparent picture of any size, in Format_RGBA8888_Premultiplied. `toPixels`
+    /// maps the object's own coordinates to the picture; its own transform, alpha and visibility play no part, and it
+    /// need not be on the stage.
+    [[nodiscard]] QImage drawToImage(DisplayObject& object, QSize pixelSize, const QTransform& toPixels = {});
+    /// An opaque picture of the stage at the screen's size, without the native layer.
+    [[nodiscard]] QImage capture();
+
+    /// The stage's area, whatever it holds.
+    [[nodiscard]] QRectF localBounds() const override;
+
+    // For the host.
+
+    /// The format to give, with the surface type OpenGLSurface, to the plain QWindow that present() draws into.
+    [[nodiscard]] static QSurfaceFormat surfaceFormat();
+    void setScreenSize(QSize size);
+
+    /// Delivers the fingers that changed at one moment.
+    void processTouches(const std::vector<TouchInput>& inputs);
+    void cancelTouches();
+
+    /// Advances the frame clock, unless the stage is not started, and validates.
+    void advance(Seconds elapsed);
+    /// Whether the screen shows something else than the display list holds.
+    [[nodiscard]] bool needsRedraw() const { return m_changed && m_state != State::Stopped; }
+    /// Zero when a frame is due, nothing when the stage is at rest.
+    [[nodiscard]] std::optional<Seconds> timeToNextFrame() const;
+    /// `handler` is told when timeToNextFrame() has become shorter through the stage; the clock has its own handler.
+    void setWakeHandler(Callback<void()> handler) { m_wake = std::move(handler); }
+
+    /// Draws a frame, needed or not, into an exposed window and swaps. A lost context is noticed and restored here.
+    void present(QWindow& window);
+    /// Draws a frame as present() does, but into a buffer of the screen's size, and waits until it is finished.
+    void presentOffscreen();
+    /// Draws a frame off screen and reads it back: what the user sees, the native layer included.
+    [[nodiscard]] QImage screenshot();
+    /// How many frames have been presented.
+    [[nodiscard]] int frameCount() const { return m_frameCount; }
+
+    /// Destroys the context with all textures, as a system may do at any time. Nothing is drawn until it is restored.
+    void loseContext();
+    void restoreContext();
+
+private:
+    friend class DisplayObject;
+    enum class State { NotStarted, Started, Stopped };
+
+    void markChanged();
+    void fitToScreen();
+    [[nodiscard]] QTransform pointsToPixels(QSize pixelSize) const;
+    void paintScreen(Painter& painter);
+
+    std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<TouchRouter> m_touchRouter;
+    std::shared_ptr<Sprite> m_nativeLayer;
+    std::weak_ptr<Sprite> m_root;
+    Keyboard m_keyboard;
+    Callback<void()> m_wake;
+    QSize m_screenSize;
+    int m_contentScale = 1;
+    int m_frameCount = 0;
+    Rgb m_color = 0x000000;
+    State m_state = State::NotStarted;
+    bool m_changed = true;
+    bool m_validationRequested = false;
+};
+
+/// The stage of the present run. Throws std::logic_error when there is none.
+Stage& stage();
+[[nodiscard]] bool hasStage();
+
+} // namespace gearwick
