@@ -18,9 +18,10 @@ public:
     /// No answer follows. Safe at any time.
     void close();
 
-    [[nodiscard]] bool isLoading() const { return static_cast<bool>(m_cancel); }
+    [[nodiscard]] bool isLoading() const { return m_cancel && m_owner.alive(); }
 
 private:
+    Lifetime m_owner;
     Callback<void()> m_cancel;
 };
 

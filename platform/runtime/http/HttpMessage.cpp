@@ -1,0 +1,62 @@
+#include "platform/runtime/http/HttpMessage.h"
+
+#include <QByteArrayList>
+#include <QUrl>
+#include <QUuid>
+
+namespace gearwick {
+
+namespace {
+
+constexpr auto LINE_END = "\r\n";
+
+/// As browsers do it, so that no name can end its quotes or its line.
+QByteArray inQuotes(const QString& name) {
+    return '"' + name.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") + '"';
+}
+
+QByteArray headersOf(const FormPart& part) {
+    QByteArray headers = "Content-Disposition: form-data; name=" + inQuotes(part.name);
+    if (!part.fileName.isEmpty())
+        headers += "; filename=" + inQuotes(part.fileName);
+    if (!part.contentType.isEmpty())
+        headers += LINE_END + ("Content-Type: " + part.contentType.simplified().toUtf8());
+    return headers + LINE_END;
+}
+
+} // namespace
+
+QString headerValue(const HttpHeaders& headers, const QString& name) {
+    for (const HttpHeader& header : headers) {
+        if (header.name.compare(name, Qt::CaseInsensitive) == 0)
+            return header.value;
+    }
+    return {};
+}
+
+QByteArray encodeForm(const FormFields& fields) {
+    QByteArrayList pairs;
+    for (const FormField& field : fields)
+        pairs.append(QUrl::toPercentEncoding(field.name) + '=' + QUrl::toPercentEncoding(field.value));
+    return pairs.join('&');
+}
+
+void HttpRequest::setFields(const FormFields& fields) {
+    if (method != "GET") {
+        body = encodeForm(fields);
+        contentType = "application/x-www-form-urlencoded";
+    } else if (!fields.empty()) {
+        url += (url.contains('?') ? '&' : '?') + QString::fromLatin1(encodeForm(fields));
+    }
+}
+
+void HttpRequest::setMultipartBody(const std::vector<FormPart>& parts) {
+    const QByteArray boundary = "boundary-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    body.clear();
+    for (const FormPart& part : parts)
+        body += "--" + boundary + LINE_END + headersOf(part) + LINE_END + part.data + LINE_END;
+    body += "--" + boundary + "--" + LINE_END;
+    contentType = "multipart/form-data; boundary=" + QString::fromLatin1(boundary);
+}
+
+} // namespace gearwick

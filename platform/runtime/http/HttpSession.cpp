@@ -1,0 +1,182 @@
+#include "platform/runtime/http/HttpSession.h"
+
+#include "platform/runtime/UncaughtErrors.h"
+
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <algorithm>
+
+namespace gearwick {
+
+namespace {
+
+constexpr Seconds WATCHDOG_INTERVAL = 250ms;
+/// An answer that never ends must not take all memory.
+constexpr qint64 MAX_BODY_BYTES = qint64{512} << 20;
+
+bool isWebUrl(const QUrl& url) {
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url, const QString& defaultUserAgent) {
+    QNetworkRequest result(url);
+    result.setRawHeader("User-Agent", (request.userAgent.isEmpty() ? defaultUserAgent : request.userAgent).toUtf8());
+    if (!request.contentType.isEmpty())
+        result.setRawHeader("Content-Type", request.contentType.toUtf8());
+    else if (request.method == "POST")
+        result.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    for (const HttpHeader& header : request.headers)
+        result.setRawHeader(header.name.toUtf8(), header.value.toUtf8());
+
+    if (!request.manageCookies) {
+        result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    }
+    // A host has few connections. A request that will not wait long must not queue behind hundreds that will.
+    if (request.idleTimeout <= HttpRequest::DEFAULT_IDLE_TIMEOUT)
+        result.setPriority(QNetworkRequest::HighPriority);
+    return result;
+}
+
+QNetworkReply* startReply(QNetworkAccessManager& network, const QNetworkRequest& head, const HttpRequest& request) {
+    if (request.method == "GET")
+        return network.get(head);
+    if (request.method == "HEAD")
+        return network.head(head);
+    if (request.method == "POST")
+        return network.post(head, request.body);
+    if (request.method == "PUT")
+        return network.put(head, request.body);
+    if (request.method == "DELETE" && request.body.isEmpty())
+        return network.deleteResource(head);
+    return network.sendCustomRequest(head, request.method.toUtf8(), request.body);
+}
+
+/// Qt reports an error status as an error too; these are the ones that mean that no whole answer came.
+bool isTransportError(QNetworkReply::NetworkError error) {
+    return (error != QNetworkReply::NoError && error <= QNetworkReply::UnknownProxyError) ||
+           error == QNetworkReply::ProtocolFailure || error == QNetworkReply::ProtocolUnknownError;
+}
+
+HttpResponse responseOf(QNetworkReply& reply) {
+    HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
+    const bool successWithError = response.isSuccess() && reply.error() != QNetworkReply::NoError;
+    // Qt's own error text would quote the URL, which may hold a token.
+    if (response.status == 0 || successWithError || isTransportError(reply.error()))
+        return {.error = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error())};
+
+    for (const auto& [name, values] : reply.rawHeaderPairs()) {
+        // Qt joins the cookies of one answer with line breaks.
+        for (const QByteArray& value : values.split('\n'))
+            response.headers.push_back({QString::fromLatin1(name), QString::fromUtf8(value)});
+    }
+    response.body = reply.readAll();
+    return response;
+}
+
+} // namespace
+
+/// One request under way. Destroying it ends the request without a word.
+class HttpSession::Transfer {
+public:
+    Transfer(HttpHandler handler, Seconds idleTimeout) : m_handler(std::move(handler)), m_idleTimeout(idleTimeout) {}
+    ~Transfer() {
+        if (!m_reply)
+            return;
+        m_reply->disconnect(&m_receiver);
+        if (!m_reply->isFinished())
+            m_reply->abort();
+        m_reply->deleteLater();
+    }
+
+    using Finish = std::function<void(const HttpResponse&)>;
+
+    void follow(QNetworkReply* reply, const Finish& finish) {
+        m_reply = reply;
+        const auto noteActivity = [this] { m_lastActivity = timers().now(); };
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &m_receiver, noteActivity);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_receiver, noteActivity);
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_receiver, [this, noteActivity, finish] {
+            noteActivity();
+            if (m_reply->bytesAvailable() > MAX_BODY_BYTES)
+                failSoon("AnswerTooLarge", finish);
+        });
+        QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [reply, finish] { finish(responseOf(*reply)); });
+    }
+
+    void failSoon(const QString& error, const Finish& finish) {
+        QMetaObject::invokeMethod(
+            &m_receiver, [error, finish] { finish({.error = error}); }, Qt::QueuedConnection);
+    }
+
+    [[nodiscard]] const HttpHandler& handler() const { return m_handler; }
+    [[nodiscard]] bool hasTimedOut() const { return timers().now() - m_lastActivity >= m_idleTimeout; }
+
+private:
+    HttpHandler m_handler;
+    Seconds m_idleTimeout;
+    Seconds m_lastActivity = timers().now();
+    QObject m_receiver;
+    /// Owned by the network manager.
+    QNetworkReply* m_reply = nullptr;
+};
+
+HttpSession::HttpSession(QString defaultUserAgent) : m_defaultUserAgent(std::move(defaultUserAgent)) {}
+
+HttpSession::~HttpSession() = default;
+
+Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handler) {
+    const QUrl url(request.url);
+    const bool refused = m_faultHook(request);
+    if (m_transfers.empty())
+        timers().repeatCall(m_watchdog.renew(), WATCHDOG_INTERVAL, [this] { checkTransfers(); });
+
+    const TransferId id = ++m_lastId;
+    const auto& transfer = m_transfers[id] = std::make_unique<Transfer>(std::move(handler), request.idleTimeout);
+    const auto finishThis = [this, id](const HttpResponse& response) { finish(id, response); };
+    if (refused)
+        transfer->failSoon("Refused", finishThis);
+    else if (!isWebUrl(url))
+        transfer->failSoon("NotAWebUrl", finishThis);
+    else
+        transfer->follow(startReply(network(), toNetworkRequest(request, url, m_defaultUserAgent), request),
+                         finishThis);
+    return {lifetime(), [this, id] { take(id); }};
+}
+
+int HttpSession::openRequestCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(m_transfers, [](const auto& entry) { return !!entry.second->handler(); }));
+}
+
+QNetworkAccessManager& HttpSession::network() {
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    return *m_network;
+}
+
+void HttpSession::finish(TransferId id, const HttpResponse& response) {
+    if (const auto transfer = take(id))
+        guarded([&] { transfer->handler()(response); });
+}
+
+std::unique_ptr<HttpSession::Transfer> HttpSession::take(TransferId id) {
+    auto entry = m_transfers.extract(id);
+    if (m_transfers.empty())
+        m_watchdog.cancel();
+    return entry ? std::move(entry.mapped()) : nullptr;
+}
+
+void HttpSession::checkTransfers() {
+    std::vector<TransferId> over;
+    for (const auto& [id, transfer] : m_transfers) {
+        if (!transfer->handler() || transfer->hasTimedOut())
+            over.push_back(id);
+    }
+    for (const TransferId id : over)
+        finish(id, {.error = "TimeoutError"});
+}
+
+} // namespace gearwick

@@ -1,0 +1,116 @@
+#include "platform/runtime/storage/FileSystem.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/WorkerPool.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
+
+namespace gearwick {
+
+namespace {
+
+std::optional<QByteArray> readWhole(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.isSequential())
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+/// Writes a draft and renames it. QSaveFile would also wait for the disk, which thousands of pictures cannot afford.
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty())
+        return false;
+    const QString folder = QFileInfo(path).path();
+    QFile draft(folder + "/.draft-" + QString::number(QRandomGenerator::global()->generate64(), 16));
+    constexpr auto MODE = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+    if (!draft.open(MODE) && !(QDir().mkpath(folder) && draft.open(MODE)))
+        return false;
+
+    const bool complete = draft.write(bytes) == bytes.size();
+    draft.close();
+    if (complete && draft.error() == QFile::NoError &&
+        std::rename(QFile::encodeName(draft.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    draft.remove();
+    return false;
+}
+
+QStringList entriesOf(const QString& folder, QDir::Filters kind) {
+    if (folder.isEmpty())
+        return {};
+    QStringList entries = QDir(folder).entryList(kind | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    const QString prefix = folder.endsWith('/') ? folder : folder + '/';
+    for (QString& entry : entries)
+        entry.prepend(prefix);
+    return entries;
+}
+
+} // namespace
+
+bool FileSystem::exists(const QString& path) const {
+    return QFileInfo::exists(path);
+}
+
+QStringList FileSystem::foldersIn(const QString& folder) const {
+    return entriesOf(folder, QDir::Dirs | QDir::NoSymLinks);
+}
+
+QStringList FileSystem::filesIn(const QString& folder) const {
+    return entriesOf(folder, QDir::Files);
+}
+
+std::optional<QByteArray> FileSystem::read(const QString& path) const {
+    return reader(path)();
+}
+
+void FileSystem::readInBackground(const QString& path, Callback<void(const std::optional<QByteArray>&)> done) const {
+    runtime().workers().run(done.lifetime(), reader(path), done);
+}
+
+std::function<std::optional<QByteArray>()> FileSystem::reader(const QString& path) const {
+    return [path, fails = m_faultHook(FileAccess::Read, path)] { return fails ? std::nullopt : readWhole(path); };
+}
+
+bool FileSystem::write(const QString& path, const QByteArray& bytes) const {
+    return !m_faultHook(FileAccess::Write, path) && writeWhole(path, bytes);
+}
+
+void FileSystem::writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool)> done) const {
+    const bool fails = m_faultHook(FileAccess::Write, path);
+    runtime().workers().run(
+        lifetime(), [path, bytes, fails] { return !fails && writeWhole(path, bytes); }, std::move(done));
+}
+
+bool FileSystem::remove(const QString& path) const {
+    // To QDir an empty or relative path means the working folder, and a slash at the end leads through a link.
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    const QFileInfo entry(QDir::cleanPath(path));
+    if (entry.isDir() && !entry.isSymLink())
+        return QDir(entry.filePath()).removeRecursively();
+    return !(entry.exists() || entry.isSymLink()) || QFile::remove(entry.filePath());
+}
+
+void FileSystem::excludeFromBackup([[maybe_unused]] const QString& path) const {
+#ifdef Q_OS_LINUX
+    // The desktop's convention. It is advice only, so a file system without attributes is no failure.
+    constexpr std::string_view NO = "false";
+    setxattr(QFile::encodeName(path).constData(), "user.xdg.robots.backup", NO.data(), NO.size(), 0);
+#endif
+}
+
+FileSystem& files() {
+    return runtime().files();
+}
+
+} // namespace gearwick

@@ -1,0 +1,105 @@
+#include "platform/runtime/storage/KeyValueStore.h"
+
+#include "platform/runtime/storage/StoreFile.h"
+
+#include <QJsonObject>
+
+namespace gearwick {
+
+KeyValueStore::KeyValueStore(const QString& path) : m_file(std::make_unique<StoreFile>(path)) {
+    for (const StoreFile::Row& row : m_file->open()) {
+        Entry& entry = m_entries[row.key];
+        (row.member ? entry.members[*row.member] : entry.value) = row.value;
+    }
+}
+
+KeyValueStore::~KeyValueStore() {
+    flush();
+}
+
+QJsonValue KeyValueStore::value(const QString& key) const {
+    const auto entry = m_entries.constFind(key);
+    if (entry == m_entries.cend())
+        return QJsonValue::Undefined;
+    if (!entry->value.isObject())
+        return entry->value;
+
+    // In order, because a QJsonObject is a sorted array.
+    QStringList names = entry->members.keys();
+    names.sort();
+    QJsonObject object;
+    for (const QString& name : names)
+        object.insert(name, entry->members[name]);
+    return object;
+}
+
+void KeyValueStore::setValue(const QString& key, const QJsonValue& value) {
+    if (value.isUndefined())
+        return remove(key);
+    Entry entry{.value = value.isObject() ? QJsonObject() : value};
+    const QJsonObject object = value.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member)
+        entry.members.insert(member.key(), member.value());
+    m_entries.insert(key, entry);
+    m_changedKeys.insert(key);
+}
+
+void KeyValueStore::remove(const QString& key) {
+    if (m_entries.remove(key))
+        m_changedKeys.insert(key);
+}
+
+void KeyValueStore::clear() {
+    for (const QString& key : keys())
+        remove(key);
+}
+
+QJsonValue KeyValueStore::member(const QString& key, const QString& name) const {
+    const auto entry = m_entries.constFind(key);
+    return entry == m_entries.cend() ? QJsonValue::Undefined : entry->members.value(name, QJsonValue::Undefined);
+}
+
+void KeyValueStore::setMember(const QString& key, const QString& name, const QJsonValue& value) {
+    if (value.isUndefined())
+        return removeMember(key, name);
+    if (!m_entries[key].value.isObject())
+        setValue(key, QJsonObject());
+    m_entries[key].members.insert(name, value);
+    m_changedMembers.emplace(key, name);
+}
+
+void KeyValueStore::removeMember(const QString& key, const QString& name) {
+    const auto entry = m_entries.find(key);
+    if (entry != m_entries.end() && entry->members.remove(name))
+        m_changedMembers.emplace(key, name);
+}
+
+bool KeyValueStore::flush() {
+    if (m_changedKeys.empty() && m_changedMembers.empty())
+        return true;
+    if (!m_file->transaction([this] { writeChanges(); }))
+        return false;
+    m_changedKeys.clear();
+    m_changedMembers.clear();
+    return true;
+}
+
+void KeyValueStore::writeChanges() {
+    for (const QString& key : m_changedKeys) {
+        m_file->removeKey(key);
+        const auto entry = m_entries.constFind(key);
+        if (entry == m_entries.cend())
+            continue;
+        m_file->put({key, std::nullopt, entry->value});
+        for (auto member = entry->members.begin(); member != entry->members.end(); ++member)
+            m_file->put({key, member.key(), member.value()});
+    }
+    for (const auto& [key, name] : m_changedMembers) {
+        if (const QJsonValue value = member(key, name); value.isUndefined())
+            m_file->removeMember(key, name);
+        else
+            m_file->put({key, name, value});
+    }
+}
+
+} // namespace gearwick
