@@ -11,7 +11,7 @@ class Car;
 /// A make with its models, and the picture source of its logo.
 class Brand final : public PersistentImageProvider {
 public:
-    std::optional<QString> localFile() const override;
+    QString localFile() const override;
     QString remoteUrl() const override { return imageURL; }
 
     QString id;

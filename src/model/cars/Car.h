@@ -57,7 +57,7 @@ public:
     /// The same slots as a list, bottom layer first.
     Slots selectedPartSlotList() const;
 
-    std::optional<QString> localFile() const override;
+    QString localFile() const override;
     QString remoteUrl() const override { return imageURL; }
 
     QString id;

@@ -10,7 +10,7 @@ public:
     /// A record of the same background that stands for the full picture.
     std::shared_ptr<CarBackground> copyWithShowMainUrl() const;
 
-    std::optional<QString> localFile() const override;
+    QString localFile() const override;
     QString remoteUrl() const override;
     bool important() const override { return true; }
 

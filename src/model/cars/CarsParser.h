@@ -3,6 +3,8 @@
 #include "model/cars/Car.h"
 #include "model/core/Parser.h"
 
+#include <optional>
+
 namespace gearwick {
 
 /// Turns the service's description of a car, and its list of components, into a `Car`. Malformed input throws

@@ -9,7 +9,7 @@ namespace gearwick {
 /// A wheel brand, and the picture source of its logo.
 class DiskBrand final : public PersistentImageProvider {
 public:
-    std::optional<QString> localFile() const override;
+    QString localFile() const override;
     QString remoteUrl() const override { return imageUrl; }
     double brightness() const override { return m_brightness; }
     void setBrightness(double brightness) override { m_brightness = brightness; }

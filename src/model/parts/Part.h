@@ -49,7 +49,7 @@ public:
     /// Whether the slot of that name is hidden while this part is selected.
     bool excludes(const QString& slotName) const;
 
-    std::optional<QString> localFile() const override;
+    QString localFile() const override;
     QString remoteUrl() const override { return imageUrl; }
     double brightness() const override { return m_brightness; }
     void setBrightness(double brightness) override { m_brightness = brightness; }

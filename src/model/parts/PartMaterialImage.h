@@ -15,7 +15,7 @@ public:
     static std::vector<std::shared_ptr<PartMaterialImage>> PartMaterialImage2(const QString& url);
 
     /// The cache file of one frame of a packed file.
-    static std::optional<QString> nameOfFrameFileByGWKurl(const QString& packUrl, int frameIndex);
+    static QString nameOfFrameFileByGWKurl(const QString& packUrl, int frameIndex);
 
     explicit PartMaterialImage(const QString& fileUrl);
     PartMaterialImage(int index, std::weak_ptr<MaterialGwkProvider> provider);
@@ -32,7 +32,7 @@ public:
     /// Where the bytes come from: the picture's own URL, or that of its packed file.
     QString downloadUrl() const;
 
-    std::optional<QString> localFile() const override;
+    QString localFile() const override;
     QString remoteUrl() const override { return url; }
     bool isEncrypted() const override { return m_isEncrypted; }
     void setIsEncrypted(bool isEncrypted) { m_isEncrypted = isEncrypted; }

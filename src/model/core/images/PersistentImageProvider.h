@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 namespace gearwick {
 
@@ -17,9 +16,8 @@ public:
 
     virtual ~PersistentImageProvider() = default;
 
-    /// The absolute path of the picture's cache file. A source whose names give no safe path has none, and cannot be
-    /// loaded.
-    virtual std::optional<QString> localFile() const = 0;
+    /// The absolute path of the picture's cache file.
+    virtual QString localFile() const = 0;
     virtual QString remoteUrl() const = 0;
 
     /// Whether the bytes are scrambled, on the wire and in the cache.

@@ -3,29 +3,27 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 /// The layout of the picture cache on disk. The names in it come from the service, so every path that is read, written
-/// or deleted there is made by these functions. They give absolute paths, marked as not to be backed up, or nothing
-/// for names that would lead anywhere else.
+/// or deleted there is made by these functions. They give absolute paths, marked as not to be backed up, that lie
+/// inside the cache whatever the names are.
 namespace gearwick::PictureCache {
 
 /// The cache's folder, relative to the cache directory.
 inline constexpr QLatin1StringView ROOT{"Cars/"};
 
-/// The file at `relativePath`, which starts with `ROOT`.
-std::optional<QString> file(const QString& relativePath);
+/// The file of that name in one of the cache's own folders, such as "Brands".
+QString file(const QString& folderName, const QString& fileName);
 
-/// The file of a picture below `base`, which stands for the folder `cacheFolder`. A URL from elsewhere is taken whole
-/// as a path inside that folder.
-std::optional<QString> fileForUrl(const QString& url, const QString& base, const QString& cacheFolder = ROOT);
+/// The file of a picture below `base`, which stands for the cache itself or for one of its own folders. A URL from
+/// elsewhere is taken whole as a path there.
+QString fileForUrl(const QString& url, const QString& base, const QString& folderName = {});
 
 /// The file of a picture on the image CDN, below its "cars" base or that base's "cars2" sibling.
-std::optional<QString> fileForCarPicture(const QString& url);
+QString fileForCarPicture(const QString& url);
 
-/// A car's folder (`Car::path`), or the one that `names` lead to inside it: slot, part, material. No name may be empty
-/// or ".", so the result is never the parent of the folder that was meant, and is safe to delete.
-std::optional<QString> folder(const QString& carPath, const QStringList& names = {});
+/// A car's folder (`Car::path`), or the one that `names` lead to inside it: slot, part, material. Even an empty name
+/// or "." leads one level down, so the result is never the parent of the folder that was meant, and is safe to delete.
+QString folder(const QString& carPath, const QStringList& names = {});
 
 /// Whether an absolute path lies inside the cache.
 bool contains(const QString& path);
