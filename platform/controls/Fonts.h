@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+// The embedded fonts, under the names that text formats use.
+
+namespace gearwick {
+
+/// Makes `name` stand, for this run, for the face in the first of `files`; the others hold its bold and italic styles.
+/// False when the first cannot be read: text of that name is then drawn in the device's nearest font.
+bool registerFont(const QString& name, const QStringList& files);
+
+/// The font of a name as TextFormat::font has it. Characters that it lacks come from the device's fonts.
+[[nodiscard]] QFont fontNamed(const QString& name);
+
+} // namespace gearwick

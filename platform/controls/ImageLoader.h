@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/controls/Control.h"
+#include "platform/display/Rgb.h"
+#include "platform/runtime/http/HttpLoader.h"
+#include "platform/runtime/pictures/PictureDecoding.h"
+
+#include <variant>
+
+namespace gearwick {
+
+class Texture;
+
+/// How a picture lies in a view of another size. It is always centred and keeps its proportions.
+enum class ScaleMode {
+    /// As large as fits.
+    ShowAll,
+    /// As small as covers the view, and cut off at its edges.
+    NoBorder,
+    /// At its own size, and not cut off.
+    None,
+};
+
+/// Shows one picture within its bounds, and loads and decodes it if need be. Unless its size is set, it is as large as
+/// the texture times textureScale(); with one side set, the other keeps the proportions.
+///
+/// A texture that has been handed over shows at once, without a validation, on the stage or off it.
+class ImageLoader : public Control {
+public:
+    /// Nothing, a texture, an http or https URL, or the bytes of a picture file.
+    using Source = std::variant<std::monostate, std::shared_ptr<Texture>, QString, QByteArray>;
+
+    /// A texture made from a decoded picture is shown.
+    static constexpr EventType<> COMPLETE{"complete"};
+    /// The source could not be fetched or decoded.
+    static constexpr EventType<> LOAD_ERROR{"error"};
+    static constexpr Seconds URL_IDLE_TIMEOUT = 1h;
+
+    ImageLoader();
+
+    /// Bytes are let go once they are with the decoder; the source is then empty.
+    [[nodiscard]] const Source& source() const { return m_source; }
+    /// Does nothing for the present source. Otherwise it hides the picture and calls loadSource().
+    virtual void setSource(Source source);
+    /// Whether the source's picture is shown.
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+
+    /// The texture that is shown, or null.
+    [[nodiscard]] const std::shared_ptr<Texture>& texture() const { return m_texture; }
+    /// Where the whole picture lies in the loader; empty without one.
+    [[nodiscard]] QRectF pictureRect() const;
+
+    /// The tint.
+    [[nodiscard]] Rgb color() const { return m_color; }
+    void setColor(Rgb color);
+    /// Points of the loader to a point of the texture; 1 at first. A decoded picture has a point for each pixel.
+    [[nodiscard]] double textureScale() const { return m_textureScale; }
+    void setTextureScale(double scale);
+    [[nodiscard]] ScaleMode scaleMode() const { return m_scaleMode; }
+    void setScaleMode(ScaleMode mode);
+
+    /// When true, a decoded picture waits in a queue that makes a few megabytes of textures in a frame. Off at first.
+    void setDelayTextureCreation(bool delay) { m_delaysTextureCreation = delay; }
+
+    void render(Painter& painter) override;
+
+protected:
+    [[nodiscard]] QSizeF measure() const override;
+    void onDispose() override;
+
+    /// Stops what is loading and starts on `source` at once, even if it is the present one. The picture that is shown
+    /// stays until a new one replaces it, or goes now if the source is empty.
+    void loadSource(Source source);
+    /// Stops the fetch, the decoding and the wait in the texture queue.
+    void cancelLoad();
+    /// Stops what is loading, empties the source and decodes on a worker; pictureDecoded() or loadFailed() follows.
+    void decode(DecodeRequest request);
+
+    /// How the bytes of a source are to be decoded; an override may add a scale.
+    [[nodiscard]] virtual DecodeRequest decodeRequestFor(QByteArray bytes) const;
+    /// Calls replaceTexture(), now or from the texture queue. A subclass that decodes by itself may call it too.
+    virtual void pictureDecoded(const QImage& picture);
+    /// Hides the picture and sends LOAD_ERROR.
+    virtual void loadFailed();
+    /// Shows makeTexture() of the picture, counts as loaded and sends COMPLETE.
+    virtual void replaceTexture(const QImage& picture);
+    /// A texture that keeps the picture, for a lost context. An override may give one that reloads instead.
+    [[nodiscard]] virtual std::shared_ptr<Texture> makeTexture(const QImage& picture);
+    /// Shows `texture` and calls refreshCurrentTexture(). The source stays as it is.
+    void showTexture(std::shared_ptr<Texture> texture);
+    /// Shows nothing, without a refresh.
+    void releaseTexture();
+    /// Runs after every showTexture(), for subclasses.
+    virtual void refreshCurrentTexture() {}
+
+private:
+    void fetch(const QString& url);
+    void startDecoding(DecodeRequest request);
+    [[nodiscard]] QSizeF naturalSize() const;
+
+    Source m_source;
+    std::shared_ptr<Texture> m_texture;
+    HttpLoader m_http;
+    Rgb m_color = NO_TINT;
+    double m_textureScale = 1;
+    ScaleMode m_scaleMode = ScaleMode::ShowAll;
+    bool m_loaded = false;
+    bool m_delaysTextureCreation = false;
+    Scope m_load{lifetime()};
+};
+
+} // namespace gearwick
