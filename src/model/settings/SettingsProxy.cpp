@@ -1,0 +1,34 @@
+#include "model/settings/SettingsProxy.h"
+
+#include "model/languages/LanguagesProxy.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/storage/KeyValueStore.h"
+
+namespace gearwick {
+namespace {
+
+constexpr auto SETTINGS = "settings";
+constexpr auto AUTOSCROLL = "autoscrollEnabled";
+/// The name under which devices have the language code stored.
+constexpr auto LANGUAGE_CODE = "test";
+
+KeyValueStore& store() {
+    return runtime().store("settingsSharedObject_1");
+}
+
+} // namespace
+
+Settings SettingsProxy::currentSettings() {
+    if (!store().value(SETTINGS).isObject())
+        update({.selectedLanguageCode = LanguagesProxy::defaultLanguageCode()});
+    const QJsonValue stored = store().value(SETTINGS);
+    return {stored[AUTOSCROLL].toBool(), stored[LANGUAGE_CODE].toString()};
+}
+
+void SettingsProxy::update(const Settings& settings) {
+    store().setValue(SETTINGS, QJsonObject{{AUTOSCROLL, settings.autoscrollEnabled},
+                                           {LANGUAGE_CODE, settings.selectedLanguageCode}});
+    store().flush();
+}
+
+} // namespace gearwick
