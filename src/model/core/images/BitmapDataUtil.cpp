@@ -1,0 +1,69 @@
+#include "model/core/images/BitmapDataUtil.h"
+
+#include "com/utils/Logger.h"
+#include "model/core/Constants.h"
+#include "model/core/images/PictureCache.h"
+#include "platform/runtime/storage/FileSystem.h"
+
+#include <QCryptographicHash>
+
+#include <array>
+
+namespace gearwick {
+
+namespace {
+
+constexpr qsizetype KEY_SIZE = 32;
+using Key = std::array<char, KEY_SIZE>;
+
+/// The picture's key with the mask already folded in.
+Key keyFor(const QString& name) {
+    const Constants& settings = constants();
+    const QString salted = settings.SCRAMBLE_PREFIX + name + settings.SCRAMBLE_SUFFIX;
+    const QByteArray unmasked =
+        settings.SCRAMBLE_KEY_HEAD + QCryptographicHash::hash(salted.toUtf8(), QCryptographicHash::Md5);
+    Key key;
+    for (qsizetype index = 0; index < KEY_SIZE; ++index)
+        key[index] = static_cast<char>(unmasked[index] ^ settings.SCRAMBLE_MASK[index]);
+    return key;
+}
+
+/// Goes a whole key at a time, which the compiler turns into vector instructions.
+void applyKey(QByteArray& bytes, const Key key) {
+    char* next = bytes.data();
+    qsizetype left = bytes.size();
+    for (; left >= KEY_SIZE; left -= KEY_SIZE, next += KEY_SIZE) {
+        for (qsizetype index = 0; index < KEY_SIZE; ++index)
+            next[index] ^= key[index];
+    }
+    for (qsizetype index = 0; index < left; ++index)
+        next[index] ^= key[index];
+}
+
+} // namespace
+
+bool BitmapDataUtil::saveImageBytes(const QByteArray& bytes, const QString& file,
+                                    const Callback<void()>& errorHandler) {
+    if (s_writeFailed)
+        return false;
+    if (files().write(file, bytes)) {
+        files().excludeFromBackup(file);
+        return true;
+    }
+
+    s_writeFailed = true;
+    Logger::e("saveImageBytes error:cannot write " + file, "BitmapDataUtil");
+    (errorHandler ? errorHandler : *globalWritingErrorHandler)();
+    return false;
+}
+
+void BitmapDataUtil::decryptImageBytes(QByteArray& bytes, const QString& url, const QString& fileName) {
+    descrambler(url, fileName)(bytes);
+}
+
+std::function<void(QByteArray&)> BitmapDataUtil::descrambler(const QString& url, const QString& fileName) {
+    const Key key = keyFor(fileName.isEmpty() ? PictureCache::fileNameOf(url) : fileName);
+    return [key](QByteArray& bytes) { applyKey(bytes, key); };
+}
+
+} // namespace gearwick

@@ -1,0 +1,60 @@
+#include "model/core/images/CappedLoad.h"
+
+#include "model/core/Constants.h"
+#include "model/core/http/URLLoaderObjects.h"
+#include "model/core/images/OpenLoadCap.h"
+#include "platform/runtime/http/HttpLoader.h"
+#include "platform/runtime/storage/FileSystem.h"
+
+namespace gearwick {
+
+HttpRequest pictureRequest(const QString& url) {
+    return {.url = url, .idleTimeout = std::chrono::milliseconds(constants().IMAGE_REQUESTS_TIMEOUT)};
+}
+
+void CappedLoad::start(const std::shared_ptr<OpenLoadCap>& cap, Location location, Handler done) {
+    cancel();
+    m_done = std::move(done);
+    cap->open({m_scope.lifetime(), [this, turnGiver = std::weak_ptr(cap), location = std::move(location)] {
+                   m_countedBy = turnGiver.lock();
+                   if (location.url.isEmpty() || (!location.file.isEmpty() && files().exists(location.file)))
+                       read(location.file);
+                   else
+                       download(location.url);
+               }});
+}
+
+void CappedLoad::cancel() {
+    m_scope.cancel();
+    if (m_loader)
+        URLLoaderObjects::getInstance().releaseLoader(std::exchange(m_loader, nullptr));
+    if (m_countedBy)
+        std::exchange(m_countedBy, nullptr)->close();
+}
+
+void CappedLoad::read(const QString& file) {
+    files().readInBackground(file, {m_scope.lifetime(), [this](const std::optional<QByteArray>& bytes) {
+                                        if (bytes)
+                                            finish(StoredPicture{.bytes = *bytes, .isSaved = true});
+                                        else
+                                            finish(std::nullopt);
+                                    }});
+}
+
+void CappedLoad::download(const QString& url) {
+    m_loader = URLLoaderObjects::getInstance().takeLoader();
+    m_loader->load(pictureRequest(url), {m_scope.lifetime(), [this](const HttpResponse& response) {
+                                             if (response.isSuccess())
+                                                 finish(StoredPicture{.bytes = response.body});
+                                             else
+                                                 finish(std::nullopt);
+                                         }});
+}
+
+void CappedLoad::finish(const std::optional<StoredPicture>& picture) {
+    const Handler done = std::exchange(m_done, {});
+    cancel();
+    done(picture);
+}
+
+} // namespace gearwick

@@ -1,0 +1,75 @@
+#include "model/core/images/ImageCacher.h"
+
+#include "model/core/images/BitmapDataUtil.h"
+#include "model/core/images/OpenLoadCap.h"
+#include "model/core/images/PersistentImageProvider.h"
+
+#include <QImage>
+
+namespace gearwick {
+
+ImageCacher::ImageCacher() : m_fetch(lifetime(), OpenLoadCap::ofJobs()) {}
+
+void ImageCacher::load() {
+    if (!persistentImageProvider)
+        throw std::logic_error("A picture job needs a picture source");
+    const auto origin = cache ? PictureFetch::Origin::Network : PictureFetch::Origin::Cache;
+    m_fetch.load(persistentImageProvider, origin, {m_job.renew(), [this](const std::optional<StoredPicture>& stored) {
+                                                       if (stored)
+                                                           process(*stored);
+                                                       else
+                                                           fail();
+                                                   }});
+}
+
+void ImageCacher::cancel() {
+    m_job.cancel();
+    m_fetch.cancel();
+}
+
+void ImageCacher::performBytesAfterDownloading(const QByteArray& bytes, const QString& fileName) {
+    cancel();
+    process({.bytes = bytes, .entryName = fileName});
+}
+
+void ImageCacher::process(const StoredPicture& stored) {
+    if (!persistentImageProvider)
+        return fail();
+
+    const Lifetime job = m_job.lifetime();
+    const auto pin = job.pin();
+    if (cache && !stored.isSaved)
+        save(stored);
+    if (!job.alive())
+        return;
+
+    if (decryptAndLoad || bitmapLoadedHandler)
+        decode(stored);
+    else
+        completeHandler(*this);
+}
+
+void ImageCacher::save(const StoredPicture& stored) {
+    // The job reports a write that the latch skipped as well, so the failure needs no handler of its own.
+    const Callback<void()> keepQuiet{lifetime(), [] {}};
+    if (!BitmapDataUtil::saveImageBytes(stored.bytes, persistentImageProvider->localFile(), keepQuiet))
+        cachingErrorHandler(*this);
+}
+
+void ImageCacher::decode(const StoredPicture& stored) {
+    m_fetch.decode(persistentImageProvider, stored, {.descramble = decryptAndLoad},
+                   {m_job.lifetime(), [this](const QImage& picture) {
+                        if (picture.isNull())
+                            fail();
+                        else if (bitmapLoadedHandler)
+                            bitmapLoadedHandler(picture);
+                        else
+                            completeHandler(*this);
+                    }});
+}
+
+void ImageCacher::fail() {
+    (important ? errorHandler : completeHandler)(*this);
+}
+
+} // namespace gearwick
