@@ -53,6 +53,9 @@ class CatalogueWriter;
 /// Every "default" part is named "{factory}". A slot's best frame is twice its tab number.
 namespace standin::tiny {
 
+/// Raise it when the catalogue changes, so that a stored copy is made anew.
+inline constexpr int VERSION = 1;
+
 inline constexpr char COUPE[] = "coupe";
 inline constexpr char HATCH[] = "hatch";
 inline constexpr char VAN[] = "van";

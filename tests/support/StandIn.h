@@ -125,7 +125,7 @@ public:
 
 private:
     struct Internals;
-    std::unique_ptr<Internals> m;
+    std::unique_ptr<Internals> m_internals;
 };
 
 } // namespace gearwick::test

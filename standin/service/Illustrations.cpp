@@ -1,0 +1,126 @@
+#include "standin/service/Illustrations.h"
+
+#include <QPainter>
+
+namespace standin {
+
+namespace {
+
+constexpr QSize PHONE_PAGE{1334, 750};
+constexpr QSize TABLET_PAGE{1334, 1000};
+constexpr QSize FEEDBACK_SIZE{960, 160};
+constexpr QSize BANNER_SIZE{640, 100};
+
+constexpr QRgb BACKGROUND = 0x262D2F;
+constexpr QRgb CARD = 0x333C3F;
+constexpr QRgb ICON_GROUND = 0x7D878B;
+constexpr QRgb ACCENT = 0xED3F25;
+constexpr QRgb TEXT = 0xF2F5F6;
+
+constexpr int MARGIN = 130;
+constexpr int TITLE_HEIGHT = 130;
+constexpr int TITLE_PIXELS = 56;
+constexpr QSize UNDERLINE{96, 5};
+constexpr int CARD_HEIGHT = 140;
+constexpr int CARD_GAP = 18;
+constexpr int CARD_RADIUS = 14;
+constexpr int DISC_RADIUS = 50;
+constexpr int ICON_SIZE = 68;
+constexpr int TIP_PIXELS = 32;
+constexpr int DOT_RADIUS = 7;
+constexpr int DOT_PITCH = 30;
+constexpr int DOTS_FROM_BOTTOM = 46;
+
+/// A dark picture with a painter on it.
+struct Canvas {
+    explicit Canvas(QSize size) : picture(size, QImage::Format_RGB32) {
+        picture.fill(QColor(BACKGROUND));
+        painter.begin(&picture);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    }
+
+    void fillWith(QRgb color) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(color));
+    }
+
+    void write(const QRect& box, const QString& text, int pixels, QFont::Weight weight, int alignment) {
+        QFont font("Liberation Sans");
+        font.setPixelSize(pixels);
+        font.setWeight(weight);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        painter.setFont(font);
+        painter.setPen(QColor(TEXT));
+        painter.drawText(box, alignment | Qt::TextWordWrap, text);
+    }
+
+    QImage finish() {
+        painter.end();
+        return picture;
+    }
+
+    QImage picture;
+    QPainter painter;
+};
+
+void drawTip(Canvas& canvas, const QRect& card, const HelpPage::Tip& tip, std::size_t language) {
+    canvas.fillWith(CARD);
+    canvas.painter.drawRoundedRect(card, CARD_RADIUS, CARD_RADIUS);
+
+    const QPoint centre = card.topLeft() + QPoint(CARD_HEIGHT, CARD_HEIGHT) / 2;
+    canvas.fillWith(ICON_GROUND);
+    canvas.painter.drawEllipse(centre, DISC_RADIUS, DISC_RADIUS);
+    if (const QImage source(QString(":/assets/textures/4x/%1.png").arg(tip.icon)); !source.isNull()) {
+        const QImage icon = source.scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        canvas.painter.drawImage(centre - QPoint(icon.width(), icon.height()) / 2, icon);
+    }
+    canvas.write(card.adjusted(CARD_HEIGHT + CARD_GAP, 0, -CARD_GAP, 0), tip.text[language], TIP_PIXELS, QFont::Normal,
+                 Qt::AlignVCenter);
+}
+
+void drawPageDots(Canvas& canvas, std::size_t current) {
+    const int count = static_cast<int>(helpPages().size());
+    QPoint centre((canvas.picture.width() - (count - 1) * DOT_PITCH) / 2, canvas.picture.height() - DOTS_FROM_BOTTOM);
+    for (std::size_t page = 0; page < helpPages().size(); ++page, centre.rx() += DOT_PITCH) {
+        canvas.fillWith(page == current ? ACCENT : ICON_GROUND);
+        canvas.painter.drawEllipse(centre, DOT_RADIUS, DOT_RADIUS);
+    }
+}
+
+QImage headline(QSize size, const QString& text) {
+    Canvas canvas(size);
+    canvas.painter.fillRect(0, size.height() - UNDERLINE.height(), size.width(), UNDERLINE.height(), QColor(ACCENT));
+    canvas.write(canvas.picture.rect(), text, size.height() / 3, QFont::Bold, Qt::AlignCenter);
+    return canvas.finish();
+}
+
+} // namespace
+
+QImage helpPicture(std::size_t pageIndex, std::size_t language, Screen screen) {
+    const HelpPage& page = helpPages().at(pageIndex);
+    const QSize size = screen == Screen::Phone ? PHONE_PAGE : TABLET_PAGE;
+    const int width = size.width() - 2 * MARGIN;
+    const int height = TITLE_HEIGHT + static_cast<int>(page.tips.size()) * (CARD_HEIGHT + CARD_GAP);
+    int y = (size.height() - DOTS_FROM_BOTTOM - height) / 2;
+
+    Canvas canvas(size);
+    canvas.write({MARGIN, y, width, TITLE_HEIGHT}, page.title[language], TITLE_PIXELS, QFont::Bold, Qt::AlignTop);
+    canvas.painter.fillRect(QRect({MARGIN, y + TITLE_PIXELS + 2 * CARD_RADIUS}, UNDERLINE), QColor(ACCENT));
+    y += TITLE_HEIGHT;
+    for (const HelpPage::Tip& tip : page.tips) {
+        drawTip(canvas, {MARGIN, y, width, CARD_HEIGHT}, tip, language);
+        y += CARD_HEIGHT + CARD_GAP;
+    }
+    drawPageDots(canvas, pageIndex);
+    return canvas.finish();
+}
+
+QImage feedbackPicture() {
+    return headline(FEEDBACK_SIZE, "GEARWICK");
+}
+
+QImage adBanner() {
+    return headline(BANNER_SIZE, "YOUR AD COULD PARK HERE");
+}
+
+} // namespace standin

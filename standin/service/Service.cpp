@@ -1,0 +1,69 @@
+#include "standin/service/Service.h"
+
+#include "standin/content/ContentPaths.h"
+#include "standin/content/SharedKeys.h"
+#include "standin/service/Routes.h"
+
+namespace standin {
+
+Service::Service(const ContentStore& content, ContentStore& files, Options options)
+    : m_records(content, files, std::move(options)) {
+    addPictureRoutes(m_sharedRoutes, content, files);
+    addCatalogueRoutes(m_sharedRoutes, content);
+    addTextRoutes(m_sharedRoutes);
+    addAdAndTimeRoutes(m_sharedRoutes);
+
+    addAccountRoutes(m_exclusiveRoutes, m_records);
+    addBackgroundRoutes(m_exclusiveRoutes, m_records);
+    addTuningRoutes(m_exclusiveRoutes, m_records);
+    addFacebookRoutes(m_exclusiveRoutes, m_records);
+    addVkRoutes(m_exclusiveRoutes, m_records);
+    addTwitterRoutes(m_exclusiveRoutes, m_records);
+}
+
+Response Service::handle(const Request& request) {
+    try {
+        Response response = route(request);
+        if (response.contentType.startsWith("application/json"))
+            response.body.replace(paths::protocolRelativeUrl({}).toUtf8(), "//" + request.host.toUtf8() + '/');
+        return response;
+    } catch (const Refusal& refusal) {
+        return refusal.response;
+    } catch (const std::exception& failure) {
+        return Response::text(failure.what(), Status::InternalError);
+    }
+}
+
+Response Service::route(const Request& request) {
+    if (auto response = m_sharedRoutes.dispatch(request))
+        return *response;
+    const std::lock_guard lock(m_mutex);
+    if (auto response = m_exclusiveRoutes.dispatch(request))
+        return *response;
+    refuse(Status::NotFound, "notFound");
+}
+
+QJsonObject appSettings(const QString& host) {
+    const std::pair<const char*, QString> urls[] = {
+        {"API_URL_api", API},
+        {"API_URL_assets", API},
+        {"API_URL_assets2", API + "cars/recent?limit=3&allCars=true"},
+        {"IMAGES_URL", "/cars/"},
+        {"PARTS_MEDIA_URL", "/media/"},
+        {"AD_SERVER_URL", "/ads"},
+        {"TIME_SERVICE_URL", "/gettime.php"},
+        {"FACEBOOK_WEB_URL", "/facebook"},
+        {"FACEBOOK_GRAPH_URL", "/facebook-graph"},
+        {"VK_OAUTH_URL", "/vk-oauth"},
+        {"VK_API_URL", "/vk-api"},
+        {"TWITTER_API_URL", "/twitter"},
+        {"TW_CALLBACK", "/auth/twitter/redirect"},
+    };
+    QJsonObject settings = sharedKeys();
+    for (const auto& [name, path] : urls)
+        settings[name] = "http://" + host + path;
+    settings["BACKGROUNDS_URL"] = "//" + host + "/bkg/";
+    return settings;
+}
+
+} // namespace standin
