@@ -1,0 +1,188 @@
+#include "platform/runtime/http/HttpLoader.h"
+#include "platform/runtime/http/HttpSession.h"
+#include "platform/runtime/http/UrlMonitor.h"
+#include "platform/runtime/storage/FileSystem.h"
+#include "support/RuntimeFixture.h"
+#include "support/TestServer.h"
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+
+namespace gearwick::test {
+namespace {
+
+class HttpTest : public RuntimeFixture {
+protected:
+    HttpResponse fetch(const HttpRequest& request) {
+        answers.clear();
+        runtime().http().send(request, recorder(lifetime()));
+        EXPECT_TRUE(answers.empty());
+        settle();
+        EXPECT_EQ(answers.size(), 1U);
+        return answers.at(0);
+    }
+
+    HttpHandler recorder(const Lifetime& owner) {
+        return {owner, [this](const HttpResponse& response) { answers.push_back(response); }};
+    }
+
+    TestServer server;
+    std::vector<HttpResponse> answers;
+};
+
+TEST_F(HttpTest, AnyStatusComesWithItsHeadersAndBody) {
+    for (const int status : {200, 201, 400, 401, 404, 500, 503}) {
+        server.on("GET", "/", {status, "body", {{"Set-Cookie", "a=1"}, {"Set-Cookie", "b=2"}}});
+        const HttpResponse response = fetch({server.url()});
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, "body");
+        EXPECT_EQ(std::ranges::count(response.headers, "Set-Cookie", &HttpHeader::name), 2);
+    }
+}
+
+TEST_F(HttpTest, SendsMethodsHeadersFieldsAndMultipartForms) {
+    const FormFields fields{{"a b", "1+1=2&é"}};
+    for (const char* method : {"GET", "POST", "PUT", "DELETE"}) {
+        HttpRequest request{server.url("/path?x=1"), method, {{"X-Own", "yes"}}};
+        request.setFields(fields);
+        fetch(request);
+        const auto seen = server.requests().back();
+        EXPECT_EQ(seen.method, method);
+        EXPECT_EQ(seen.field("a b"), "1+1=2&é");
+        EXPECT_EQ(seen.field("x"), "1");
+        EXPECT_EQ(seen.body.isEmpty(), seen.method == "GET");
+        EXPECT_EQ(seen.header("x-own"), "yes");
+        EXPECT_EQ(seen.header("User-Agent"), DeviceFacts::ANDROID_MANUFACTURER);
+    }
+
+    const QByteArray binary("\0\r\n--\xff", 6);
+    HttpRequest upload{server.url(), "POST"};
+    upload.setMultipartBody({{"files[]", "photo.jpeg"}, {"files[]", binary, "a\"\r\n.jpeg", "image/jpeg"}});
+    fetch(upload);
+    const auto parts = server.requests().back().parts;
+    ASSERT_EQ(parts.size(), 2U);
+    EXPECT_EQ(parts[0].data, "photo.jpeg");
+    EXPECT_EQ(std::tie(parts[1].name, parts[1].data, parts[1].fileName, parts[1].contentType),
+              std::tuple(QString("files[]"), binary, QString("a%22%0D%0A.jpeg"), QString("image/jpeg")));
+}
+
+TEST_F(HttpTest, CookiesAreSentAndStoredOnlyWhenAskedFor) {
+    server.on("GET", "/unmanaged", {.headers = {{"Set-Cookie", "ignored=1"}}});
+    server.on("GET", "/managed", {.headers = {{"Set-Cookie", "token=abc"}}});
+    fetch({.url = server.url("/managed"), .manageCookies = true});
+    fetch({.url = server.url("/unmanaged")});
+    fetch({.url = server.url("/managed"), .manageCookies = true});
+
+    EXPECT_EQ(server.requests()[1].header("Cookie"), "");
+    EXPECT_EQ(server.requests()[2].header("Cookie"), "token=abc");
+}
+
+TEST_F(HttpTest, WithoutAWholeWebAnswerItIsATransportFailure) {
+    ASSERT_TRUE(files().write(temporaryPath("secret"), "local"));
+    const QString localFile = "file://" + temporaryPath("secret");
+    server.on("GET", "/cut", {.body = "0123456789", .cutShort = true});
+    server.on("GET", "/to-file", {.status = 302, .headers = {{"Location", localFile}}});
+    server.on("GET", "/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+    TestServer stopped;
+    stopped.stop();
+
+    for (const QString& url : {server.url("/cut"), server.url("/to-file"), server.url("/loop"), localFile,
+                               stopped.url("/?token=abc"), QString("data:,x"), QString("http://["), QString()}) {
+        const HttpResponse response = fetch({url});
+        EXPECT_TRUE(response.isTransportFailure()) << url.toStdString();
+        EXPECT_TRUE(response.body.isEmpty());
+        EXPECT_FALSE(response.error.isEmpty() || response.error.contains("abc"));
+    }
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const QString pem = temporaryPath("own.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost", "-keyout",
+                              pem + ".key", "-out", pem});
+    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+    QSslConfiguration configuration;
+    configuration.setLocalCertificate(QSslCertificate(*files().read(pem)));
+    configuration.setPrivateKey(QSslKey(*files().read(pem + ".key"), QSsl::Rsa));
+    QSslServer impostor;
+    impostor.setSslConfiguration(configuration);
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+
+    EXPECT_EQ(fetch({QString("https://localhost:%1/").arg(impostor.serverPort())}).error, "SslHandshakeFailedError");
+}
+
+TEST_F(HttpTest, ASilentServerRunsIntoTheIdleTimeout) {
+    server.on("GET", "/", {.held = true});
+    runtime().http().send({.url = server.url(), .idleTimeout = 5s}, recorder(lifetime()));
+    advanceWithoutSettling(4.5s);
+    EXPECT_TRUE(answers.empty());
+    advanceWithoutSettling(1s);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_TRUE(answers[0].isTransportFailure());
+    EXPECT_EQ(timers().timeToNextCall(), std::nullopt);
+}
+
+TEST_F(HttpTest, NoAnswerFollowsClosingReloadingDestroyingOrTheOwnersEnd) {
+    server.on("GET", "/held", {.body = "late", .held = true});
+    server.on("GET", "/next", {.body = "next"});
+    HttpLoader closed;
+    HttpLoader reloaded;
+    HttpLoader orphaned;
+    auto destroyed = std::make_unique<HttpLoader>();
+    Scope owner;
+    for (HttpLoader* loader : {&closed, &reloaded, destroyed.get()})
+        loader->load({server.url("/held")}, recorder(lifetime()));
+    orphaned.load({server.url("/held")}, recorder(owner.lifetime()));
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 4; }));
+
+    closed.close();
+    destroyed.reset();
+    owner.cancel();
+    reloaded.load({server.url("/next")}, recorder(lifetime()));
+    server.release();
+    advance(1s);
+
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].body, "next");
+    EXPECT_FALSE(closed.isLoading() || reloaded.isLoading() || orphaned.isLoading());
+}
+
+TEST_F(HttpTest, AHandlerMayDestroyItsOwnerAndLoaderAndThrow) {
+    struct Screen : LifetimeOwner {
+        HttpLoader loader;
+        QString name = "still here";
+    };
+    auto screen = std::make_shared<Screen>();
+    screen->loader.load({server.url()}, {screen->lifetime(), [&screen, self = screen.get()](const HttpResponse&) {
+                                             screen.reset();
+                                             throw std::runtime_error(self->name.toStdString());
+                                         }});
+    settle();
+    EXPECT_EQ(takeUncaughtErrors(), QStringList{"still here"});
+}
+
+TEST_F(HttpTest, TheMonitorReportsItsFirstFindingAndEachChange) {
+    server.on("GET", "/", {});
+    server.stop();
+    const auto monitor = std::make_shared<UrlMonitor>(server.url());
+    std::vector<bool> reports;
+    monitor->addEventListener(UrlMonitor::STATUS, lifetime(), [&] { reports.push_back(monitor->available()); });
+
+    monitor->start();
+    advance(10s);
+    server.start();
+    advance(10s);
+    EXPECT_EQ(reports, (std::vector{false, true}));
+
+    monitor->stop();
+    server.clearRequests();
+    advance(10s);
+    EXPECT_EQ(server.requestCount(), 0);
+    monitor->start();
+    settle();
+    EXPECT_EQ(reports, (std::vector{false, true, true}));
+}
+
+} // namespace
+} // namespace gearwick::test

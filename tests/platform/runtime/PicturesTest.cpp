@@ -1,0 +1,113 @@
+#include "platform/runtime/pictures/PictureDecoding.h"
+#include "platform/runtime/storage/FileSystem.h"
+#include "support/RuntimeFixture.h"
+
+#include <QPainter>
+
+namespace gearwick::test {
+namespace {
+
+using PicturesTest = RuntimeFixture;
+
+/// Every alpha, with colours that differ from channel to channel.
+QImage gradient() {
+    QImage picture(256, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(255 - x, y * 60, 200, x));
+    }
+    return picture;
+}
+
+/// 32 by 16 pixels, blue but for a red top left quarter, with an EXIF orientation.
+QByteArray photo(int orientation) {
+    QImage picture(32, 16, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter(&picture).fillRect(0, 0, 16, 8, Qt::red);
+    QByteArray exif = QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a00000008 0001 0112 0003 00000001 00");
+    exif += static_cast<char>(orientation) + QByteArray(6, '\0');
+    return encodeJpeg(picture, 95).insert(2, exif);
+}
+
+TEST(PictureCodecTest, EveryKindOfPngDecodesAsQtDecodesIt) {
+    for (const auto format : {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_Indexed8,
+                              QImage::Format_Grayscale8, QImage::Format_Mono}) {
+        const QByteArray bytes = encodePng(gradient().convertToFormat(format));
+        EXPECT_EQ(decodePicture(bytes + "a trailer"), QImage::fromData(bytes).convertToFormat(PICTURE_FORMAT))
+            << format;
+    }
+}
+
+TEST(PictureCodecTest, DecodesAGif) {
+    const QImage picture = decodePicture(
+        QByteArray::fromHex("474946383961 0100 0100 80 00 00 ff0000 000000 2c 00000000 0100 0100 00 02 02 4401 00 3b"));
+    ASSERT_EQ(picture.size(), QSize(1, 1));
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST(PictureCodecTest, APictureThatIsCutShortOrOfAnotherKindIsNoPicture) {
+    const QByteArray png = encodePng(gradient());
+    constexpr int BYTES_AFTER_PIXELS = 24;
+    for (qsizetype length = 0; length < png.size() - BYTES_AFTER_PIXELS; ++length)
+        EXPECT_TRUE(decodePicture(png.left(length)).isNull()) << length;
+
+    const QByteArray thumbnailEnd = QByteArray::fromHex("ffe2 0004 ffd9");
+    const QByteArray jpeg = encodeJpeg(gradient(), 80).insert(2, thumbnailEnd);
+    EXPECT_FALSE(decodePicture(jpeg + "a trailer").isNull());
+    for (qsizetype length = 0; length < jpeg.size(); ++length)
+        EXPECT_TRUE(decodePicture(jpeg.left(length)).isNull()) << length;
+
+    EXPECT_TRUE(decodePicture("P1 1 1 1").isNull());
+}
+
+TEST(PictureCodecTest, RefusesMoreThanSixtyFourMillionPixels) {
+    QImage justOver(8001, 8000, QImage::Format_Mono);
+    justOver.fill(0);
+    EXPECT_TRUE(decodePicture(encodePng(justOver)).isNull());
+
+    QByteArray jpeg = photo(1);
+    const qsizetype frameHeader = jpeg.indexOf("\xFF\xC0");
+    jpeg.replace(frameHeader + 5, 4, QByteArray::fromHex("1f40 1f41"));
+    EXPECT_TRUE(decodePicture(jpeg).isNull());
+}
+
+TEST_F(PicturesTest, APickedPhotoIsTurnedUprightButNeverMirrored) {
+    const struct {
+        int orientation;
+        QSize size;
+        QPoint red;
+    } cases[] = {{1, {32, 16}, {2, 2}},  {3, {32, 16}, {29, 13}}, {6, {16, 32}, {13, 2}},
+                 {8, {16, 32}, {2, 29}}, {2, {32, 16}, {2, 2}},   {5, {32, 16}, {2, 2}}};
+    gallery->fileToPick = temporaryPath("photo.jpg");
+    for (const auto& [orientation, size, red] : cases) {
+        ASSERT_TRUE(files().write(gallery->fileToPick, photo(orientation)));
+        QImage picked;
+        gallery->pickPicture({}, {lifetime(), [&](const PickResult& result) { picked = result.picture; }});
+        settle();
+        ASSERT_EQ(picked.size(), size) << orientation;
+        EXPECT_GT(picked.pixelColor(red).red(), 200) << orientation;
+    }
+    EXPECT_EQ(decodePicture(photo(6)).size(), QSize(32, 16));
+}
+
+TEST_F(PicturesTest, DecodesInTheBackgroundAndTellsTheFailuresApart) {
+    const auto decode = [&](const DecodeRequest& request) {
+        std::optional<DecodeResult> result;
+        decodeInBackground(request, {lifetime(), [&](const DecodeResult& decoded) { result = decoded; }});
+        settle();
+        return result.value();
+    };
+    const auto reverse = [](QByteArray& bytes) { std::ranges::reverse(bytes); };
+    QByteArray reversed = encodePng(gradient());
+    reverse(reversed);
+    const QString file = temporaryPath("picture");
+    ASSERT_TRUE(files().write(file, reversed));
+
+    EXPECT_EQ(decode({.file = file, .prepare = reverse}).picture, gradient().convertToFormat(PICTURE_FORMAT));
+    EXPECT_EQ(decode({.bytes = reversed, .prepare = reverse, .scale = 0.5}).picture.size(), QSize(128, 2));
+    EXPECT_EQ(decode({.file = file}).status, DecodeResult::Status::Undecodable);
+    EXPECT_EQ(decode({.file = file + "-missing"}).status, DecodeResult::Status::Unreadable);
+}
+
+} // namespace
+} // namespace gearwick::test
