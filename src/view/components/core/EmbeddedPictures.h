@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+namespace gearwick {
+
+/// The pictures that ship with the application beside the interface textures. Each call decodes a new one.
+namespace EmbeddedPictures {
+
+/// The picture of this name, without its extension, in assets/embedded.
+[[nodiscard]] QImage named(const QString& name);
+
+[[nodiscard]] QImage splashLogo();
+/// The watermark of gallery and shared pictures.
+[[nodiscard]] QImage watermark();
+/// The watermark of a saved tuning's uploaded pictures.
+[[nodiscard]] QImage watermarkForSnapshots();
+
+} // namespace EmbeddedPictures
+
+} // namespace gearwick

@@ -1,0 +1,55 @@
+#include "view/components/core/TextInputView.h"
+
+#include "model/core/Device.h"
+#include "platform/display/Scale9Image.h"
+#include "view/components/core/InterfaceTextures.h"
+#include "view/components/core/MultilingualLabel.h"
+#include "view/components/core/Style.h"
+
+namespace gearwick {
+
+namespace {
+
+constexpr QSizeF DEFAULT_SIZE{26, 40};
+constexpr QRectF SKIN_CENTER{5, 5, 5, 5};
+constexpr double INNER_MARGIN = 3;
+constexpr double TITLE_X = -3;
+constexpr double TITLE_HEIGHT = 10;
+constexpr double INPUT_Y = 15;
+constexpr double INPUT_HEIGHT = 26;
+constexpr Rgb TITLE_COLOR = 0x515D63;
+
+} // namespace
+
+TextInputView::TextInputView()
+    : m_textInput(addNew<TextInput>()),
+      m_titleLabel(addNew<MultilingualLabel>(TextFormat{Font::OPEN_SANS_SEMI_BOLD, 8, TITLE_COLOR})) {
+    m_textInput->setPadding(QMarginsF() + INNER_MARGIN);
+    m_textInput->setBackgroundSkin(std::make_shared<Scale9Image>(assetManager().getTexture("textField"), SKIN_CENTER));
+    m_textInput->setFormat({Font::ARIAL, Device::isIos() ? 15.0 : 14.0, Color::WHITE});
+    m_textInput->addEventListener(CHANGE, lifetime(), [this] { dispatchEvent(CHANGE); });
+    m_textInput->addEventListener(TextInput::ENTER, lifetime(), [this] { fun_enterPress(); });
+    m_titleLabel->setTouchable(false);
+    setMeasuredSize(DEFAULT_SIZE.width(), DEFAULT_SIZE.height());
+}
+
+const QString& TextInputView::title() const {
+    return m_titleLabel->text();
+}
+
+void TextInputView::setTitle(const QString& title) {
+    m_titleLabel->setText(title);
+}
+
+void TextInputView::updateWithLanguage(const Language& language) {
+    m_titleLabel->updateWithLanguage(language);
+}
+
+void TextInputView::draw() {
+    m_titleLabel->setX(TITLE_X);
+    m_titleLabel->setSize(actualWidth(), TITLE_HEIGHT);
+    m_textInput->setY(INPUT_Y);
+    m_textInput->setSize(actualWidth(), INPUT_HEIGHT);
+}
+
+} // namespace gearwick
