@@ -1,0 +1,34 @@
+#include "view/core/MediatorUtil.h"
+
+#include "platform/controls/Control.h"
+#include "platform/mvc/Mediator.h"
+
+#include <stdexcept>
+
+namespace gearwick {
+
+namespace {
+
+using Factory = std::shared_ptr<Mediator> (*)(const std::shared_ptr<Control>&);
+
+/// Null when `control` is no `View`.
+template <class View, class ViewMediator>
+std::shared_ptr<Mediator> make(const std::shared_ptr<Control>& control) {
+    auto view = std::dynamic_pointer_cast<View>(control);
+    return view ? std::make_shared<ViewMediator>(std::move(view)) : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<Mediator> MediatorUtil::mediatorForControl(const std::shared_ptr<Control>& control) {
+    const std::initializer_list<Factory> factories{
+        // Screens and pop-ups, one to a line.
+    };
+    for (const Factory factory : factories) {
+        if (auto mediator = factory(control))
+            return mediator;
+    }
+    throw std::invalid_argument("This view has no mediator");
+}
+
+} // namespace gearwick
