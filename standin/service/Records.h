@@ -6,7 +6,7 @@
 namespace standin {
 
 struct Options {
-    int passwordRounds = 50'000;
+    int passwordRounds = 10'000;
     /// The program that the consent pages name for handing a return over to the app.
     QString appCommand = "gearwick";
 };
