@@ -1,8 +1,8 @@
 #include "platform/runtime/http/HttpMessage.h"
 
 #include <QByteArrayList>
+#include <QRandomGenerator>
 #include <QUrl>
-#include <QUuid>
 
 namespace gearwick {
 
@@ -13,6 +13,14 @@ constexpr auto LINE_END = "\r\n";
 /// As browsers do it, so that no name can end its quotes or its line.
 QByteArray inQuotes(const QString& name) {
     return '"' + name.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") + '"';
+}
+
+QByteArray randomBoundary() {
+    constexpr int LENGTH = 32;
+    QByteArray boundary(LENGTH, Qt::Uninitialized);
+    for (char& letter : boundary)
+        letter = static_cast<char>(QRandomGenerator::global()->bounded('a', 'z'));
+    return boundary;
 }
 
 QByteArray headersOf(const FormPart& part) {
@@ -51,7 +59,7 @@ void HttpRequest::setFields(const FormFields& fields) {
 }
 
 void HttpRequest::setMultipartBody(const std::vector<FormPart>& parts) {
-    const QByteArray boundary = "boundary-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray boundary = randomBoundary();
     body.clear();
     for (const FormPart& part : parts)
         body += "--" + boundary + LINE_END + headersOf(part) + LINE_END + part.data + LINE_END;
