@@ -12,8 +12,8 @@ constexpr QSize FEEDBACK_SIZE{960, 160};
 constexpr QSize BANNER_SIZE{640, 100};
 
 constexpr QRgb BACKGROUND = 0x262D2F;
-constexpr QRgb CARD = 0x333C3F;
-constexpr QRgb ICON_GROUND = 0x7D878B;
+constexpr QRgb CARD = 0x3C464A;
+constexpr QRgb OTHER_PAGE = 0x7D878B;
 constexpr QRgb ACCENT = 0xED3F25;
 constexpr QRgb TEXT = 0xF2F5F6;
 
@@ -24,8 +24,7 @@ constexpr QSize UNDERLINE{96, 5};
 constexpr int CARD_HEIGHT = 140;
 constexpr int CARD_GAP = 18;
 constexpr int CARD_RADIUS = 14;
-constexpr int DISC_RADIUS = 50;
-constexpr int ICON_SIZE = 68;
+constexpr int ICON_SIZE = 84;
 constexpr int TIP_PIXELS = 32;
 constexpr int DOT_RADIUS = 7;
 constexpr int DOT_PITCH = 30;
@@ -68,8 +67,6 @@ void drawTip(Canvas& canvas, const QRect& card, const HelpPage::Tip& tip, std::s
     canvas.painter.drawRoundedRect(card, CARD_RADIUS, CARD_RADIUS);
 
     const QPoint centre = card.topLeft() + QPoint(CARD_HEIGHT, CARD_HEIGHT) / 2;
-    canvas.fillWith(ICON_GROUND);
-    canvas.painter.drawEllipse(centre, DISC_RADIUS, DISC_RADIUS);
     if (const QImage source(QString(":/assets/textures/4x/%1.png").arg(tip.icon)); !source.isNull()) {
         const QImage icon = source.scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         canvas.painter.drawImage(centre - QPoint(icon.width(), icon.height()) / 2, icon);
@@ -82,7 +79,7 @@ void drawPageDots(Canvas& canvas, std::size_t current) {
     const int count = static_cast<int>(helpPages().size());
     QPoint centre((canvas.picture.width() - (count - 1) * DOT_PITCH) / 2, canvas.picture.height() - DOTS_FROM_BOTTOM);
     for (std::size_t page = 0; page < helpPages().size(); ++page, centre.rx() += DOT_PITCH) {
-        canvas.fillWith(page == current ? ACCENT : ICON_GROUND);
+        canvas.fillWith(page == current ? ACCENT : OTHER_PAGE);
         canvas.painter.drawEllipse(centre, DOT_RADIUS, DOT_RADIUS);
     }
 }
