@@ -130,6 +130,8 @@ protected:
 
     /// Whether a hit test of this kind may find the object at all.
     [[nodiscard]] bool acceptsHits(HitMode mode) const;
+    /// Whether `point` lies in `rect`, whose right and bottom edges belong to its neighbours.
+    [[nodiscard]] static bool covers(const QRectF& rect, QPointF point);
 
     [[nodiscard]] EventDispatcher* bubbleParent() const override;
 
@@ -138,6 +140,9 @@ private:
     friend class Stage;
 
     void setGeometryValue(double& member, double value);
+    /// From the own coordinates to those of `ancestor`, or to stage points when it is none of the ancestors.
+    [[nodiscard]] QTransform transformUpTo(const DisplayObject* ancestor) const;
+    [[nodiscard]] bool liesIn(const DisplayObject* ancestor) const;
     void disposeInPlace();
     /// Brings `m_onStage` in line with the parent's and announces the change.
     virtual void updateStagePresence();

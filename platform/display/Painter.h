@@ -33,6 +33,11 @@ public:
     /// Stretches the part `source`, in texture points, over `rect`.
     void drawTexture(const Texture& texture, const QRectF& rect, const QRectF& source, Rgb tint = NO_TINT);
 
+    /// How many of the target's pixels one unit of the object covers.
+    [[nodiscard]] double pixelScale() const;
+    /// The point nearest to `local` that falls on a corner of the target's pixels. Text drawn from there is sharp.
+    [[nodiscard]] QPointF snapToPixel(QPointF local) const;
+
     /// Cuts off, for the rest of this render(), whatever lies outside the upright box around `rect`.
     void clipTo(const QRectF& rect);
 
@@ -48,6 +53,7 @@ public:
 
 private:
     void drawBlended(DisplayObject& child, BlendMode mode);
+    [[nodiscard]] bool reaches(const QRectF& rect) const;
     void addQuad(const QRectF& rect, std::shared_ptr<GpuTexture> texture, const QRectF& texels, Rgb color);
 
     Renderer& m_renderer;

@@ -18,6 +18,9 @@ public:
     /// Clears the texture and runs `paint`, whose coordinates are the texture's points. It may be called from within a
     /// render().
     void draw(const std::function<void(Painter&)>& paint);
+
+private:
+    using Texture::setImage;
 };
 
 } // namespace gearwick

@@ -19,8 +19,6 @@ public:
     void render(Painter& painter) override;
 
 protected:
-    /// How much larger than in the texture the caps are drawn.
-    [[nodiscard]] virtual double capScale() const { return 1; }
     void onDispose() override;
 
 private:

@@ -13,6 +13,7 @@ namespace gearwick {
 
 class Renderer;
 class TouchRouter;
+struct RenderTarget;
 
 /// The top of the display list. It has the OpenGL context, takes the host's input and knows when a frame is due. The
 /// host makes one, with std::make_shared, before the application starts; everyone else reaches it through stage().
@@ -107,7 +108,7 @@ public:
     /// Advances the frame clock, unless the stage is not started, and validates.
     void advance(Seconds elapsed);
     /// Whether the screen shows something else than the display list holds.
-    [[nodiscard]] bool needsRedraw() const { return m_changed && m_state != State::Stopped; }
+    [[nodiscard]] bool needsRedraw() const;
     /// Zero when a frame is due, nothing when the stage is at rest.
     [[nodiscard]] std::optional<Seconds> timeToNextFrame() const;
     /// `handler` is told when timeToNextFrame() has become shorter through the stage; the clock has its own handler.
@@ -133,7 +134,12 @@ private:
     void markChanged();
     void fitToScreen();
     [[nodiscard]] QTransform pointsToPixels(QSize pixelSize) const;
+    void paint(const RenderTarget& target, const QTransform& toPixels, std::optional<Rgb> background,
+               const std::function<void(Painter&)>& content);
+    [[nodiscard]] QImage paintImage(QSize pixelSize, const QTransform& toPixels, std::optional<Rgb> background,
+                                    const std::function<void(Painter&)>& content);
     void paintScreen(Painter& painter);
+    void paintFrame(const RenderTarget& target);
 
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<TouchRouter> m_touchRouter;
@@ -148,6 +154,7 @@ private:
     State m_state = State::NotStarted;
     bool m_changed = true;
     bool m_validationRequested = false;
+    bool m_painting = false;
 };
 
 /// The stage of the present run. Throws std::logic_error when there is none.

@@ -6,6 +6,7 @@
 #include <QSizeF>
 
 #include <memory>
+#include <optional>
 
 namespace gearwick {
 
@@ -33,7 +34,7 @@ public:
     void setImage(const QImage& image);
 
     /// The size in points.
-    [[nodiscard]] QSizeF size() const { return QSizeF(m_pixelSize) / m_scale; }
+    [[nodiscard]] QSizeF size() const { return {m_pixelSize.width() / m_scale, m_pixelSize.height() / m_scale}; }
     [[nodiscard]] double width() const { return size().width(); }
     [[nodiscard]] double height() const { return size().height(); }
     [[nodiscard]] QSize pixelSize() const { return m_pixelSize; }
@@ -46,6 +47,8 @@ private:
     friend class Painter;
     friend class RenderTexture;
 
+    void store(const QImage& image);
+    void upload() const;
     /// The pixels on the GPU, uploaded now if need be; null when there are none.
     [[nodiscard]] std::shared_ptr<GpuTexture> resident() const;
 

@@ -72,7 +72,10 @@ private:
     Tween& animateTarget(double (DisplayObject::*get)() const, void (DisplayObject::*set)(double), double end);
     [[nodiscard]] bool isRunning() const;
     void wake();
+    void wakeAfter(Seconds delay);
+    void wakeOnStage();
     void step();
+    void moveTo(Seconds elapsed);
     void apply(double progress);
     void stop();
 

@@ -1,0 +1,272 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/Painter.h"
+#include "platform/display/TouchRouter.h"
+#include "platform/display/gl/GraphicsContext.h"
+#include "platform/display/gl/Renderer.h"
+#include "platform/runtime/UncaughtErrors.h"
+
+#include <QPainter>
+#include <QScopedValueRollback>
+
+#include <stdexcept>
+
+namespace gearwick {
+
+namespace {
+
+/// Larger pictures are drawn in pieces of this size, which every GPU can draw into.
+constexpr int PIECE_SIZE = 2048;
+
+Stage* theStage = nullptr;
+
+} // namespace
+
+Stage& stage() {
+    if (!theStage)
+        throw std::logic_error("There is no stage.");
+    return *theStage;
+}
+
+bool hasStage() {
+    return theStage != nullptr;
+}
+
+Stage::Stage(QSize screenSize)
+    : m_touchRouter(std::make_unique<TouchRouter>(*this)), m_nativeLayer(std::make_shared<Sprite>()),
+      m_screenSize(screenSize.expandedTo({1, 1})) {
+    if (theStage)
+        throw std::logic_error("There is a stage already.");
+    m_renderer = std::make_unique<Renderer>();
+    m_onStage = true;
+    m_nativeLayer->m_onStage = true;
+    theStage = this;
+}
+
+Stage::~Stage() {
+    m_wake = {};
+    m_keyboard.setFocusHandler({});
+    guarded([this] {
+        m_nativeLayer->disposeChildren();
+        disposeChildren();
+    });
+    theStage = nullptr;
+}
+
+void Stage::setScreenSize(QSize size) {
+    if (size.isEmpty() || size == m_screenSize)
+        return;
+    m_screenSize = size;
+    guarded([this] { fitToScreen(); });
+}
+
+void Stage::setContentScale(int scale) {
+    if (scale > 0 && std::exchange(m_contentScale, scale) != scale)
+        fitToScreen();
+}
+
+int Stage::stageWidth() const {
+    return std::max(1, m_screenSize.width() / m_contentScale);
+}
+
+int Stage::stageHeight() const {
+    return std::max(1, m_screenSize.height() / m_contentScale);
+}
+
+QRectF Stage::localBounds() const {
+    return QRect(0, 0, stageWidth(), stageHeight());
+}
+
+QTransform Stage::pointsToPixels(QSize pixelSize) const {
+    const QSizeF pixels = pixelSize;
+    return QTransform::fromScale(pixels.width() / stageWidth(), pixels.height() / stageHeight());
+}
+
+void Stage::fitToScreen() {
+    const QTransform toPoints = pointsToPixels(m_screenSize).inverted();
+    m_nativeLayer->setScaleX(toPoints.m11());
+    m_nativeLayer->setScaleY(toPoints.m22());
+    markChanged();
+    dispatchEvent(RESIZE);
+}
+
+void Stage::setColor(Rgb color) {
+    m_color = color & NO_TINT;
+    markChanged();
+}
+
+void Stage::setRoot(const std::shared_ptr<Sprite>& root) {
+    m_root = root;
+    addChildAt(root, 0);
+    dispatchEvent(ROOT_CREATED);
+}
+
+void Stage::start() {
+    m_state = State::Started;
+    m_changed = true;
+    m_wake();
+}
+
+void Stage::stop() {
+    m_state = State::Stopped;
+    cancelTouches();
+}
+
+void Stage::processTouches(const std::vector<TouchInput>& inputs) {
+    guarded([&] { m_touchRouter->process(inputs, pointsToPixels(m_screenSize).inverted()); });
+}
+
+void Stage::cancelTouches() {
+    m_touchRouter->cancelAll();
+}
+
+void Stage::claimTouch(int touchId, const DisplayObject& claimant) {
+    m_touchRouter->claim(touchId, claimant);
+}
+
+DisplayObject* Stage::touchClaimant(int touchId) const {
+    return m_touchRouter->claimant(touchId);
+}
+
+DisplayObject& Stage::objectAt(QPointF point) {
+    validate();
+    DisplayObject* hit = m_nativeLayer->hitTest(m_nativeLayer->globalToLocal(point), HitMode::ForTouch);
+    if (!hit && isStarted())
+        hit = hitTest(point, HitMode::ForTouch);
+    return hit ? *hit : *this;
+}
+
+void Stage::requestValidation() {
+    if (!std::exchange(m_validationRequested, true))
+        m_wake();
+}
+
+void Stage::validate() {
+    if (!m_painting && std::exchange(m_validationRequested, false))
+        guarded([this] { dispatchEvent(VALIDATE); });
+}
+
+void Stage::markChanged() {
+    if (!m_painting && !std::exchange(m_changed, true))
+        m_wake();
+}
+
+void Stage::advance(Seconds elapsed) {
+    if (isStarted())
+        clock().advance(elapsed);
+    validate();
+}
+
+bool Stage::needsRedraw() const {
+    return m_changed && m_state != State::Stopped && m_renderer->hasContext();
+}
+
+std::optional<Seconds> Stage::timeToNextFrame() const {
+    if (m_state == State::Stopped)
+        return std::nullopt;
+    if (needsRedraw() || m_validationRequested)
+        return 0s;
+    return isStarted() ? clock().timeToNextCall() : std::nullopt;
+}
+
+QSurfaceFormat Stage::surfaceFormat() {
+    return GraphicsContext::format();
+}
+
+void Stage::present(QWindow& window) {
+    validate();
+    if (!m_renderer->hasContext())
+        return;
+    if (const auto target = m_renderer->attach(window)) {
+        paintFrame(*target);
+        m_renderer->swapBuffers(window);
+    } else if (m_renderer->contextWasTaken()) {
+        loseContext();
+        guarded([this] { restoreContext(); });
+    }
+}
+
+void Stage::presentOffscreen() {
+    validate();
+    if (!m_renderer->hasContext())
+        return;
+    paintFrame(m_renderer->offscreenWindow(m_screenSize));
+    m_renderer->finish();
+}
+
+QImage Stage::screenshot() {
+    return paintImage(m_screenSize, pointsToPixels(m_screenSize), m_color,
+                      [this](Painter& painter) { paintScreen(painter); });
+}
+
+QImage Stage::capture() {
+    return paintImage(m_screenSize, pointsToPixels(m_screenSize), m_color,
+                      [this](Painter& painter) { render(painter); });
+}
+
+QImage Stage::drawToImage(DisplayObject& object, QSize pixelSize, const QTransform& toPixels) {
+    const auto keptAlive = sharedFrom(&object);
+    return paintImage(pixelSize, toPixels, std::nullopt, [&](Painter& painter) {
+        if (!object.isDisposed())
+            object.render(painter);
+    });
+}
+
+void Stage::paintFrame(const RenderTarget& target) {
+    m_changed = false;
+    ++m_frameCount;
+    guarded([&] {
+        paint(target, pointsToPixels(target.size), m_color, [this](Painter& painter) { paintScreen(painter); });
+    });
+}
+
+void Stage::paintScreen(Painter& painter) {
+    if (m_state != State::NotStarted)
+        painter.draw(*this);
+    painter.draw(*m_nativeLayer);
+}
+
+QImage Stage::paintImage(QSize pixelSize, const QTransform& toPixels, std::optional<Rgb> background,
+                         const std::function<void(Painter&)>& content) {
+    validate();
+    QImage image(pixelSize, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(background ? QColor::fromRgb(*background) : QColor(Qt::transparent));
+    if (image.isNull() || !m_renderer->hasContext())
+        return image;
+
+    const RenderTarget piece = m_renderer->createTarget(pixelSize.boundedTo({PIECE_SIZE, PIECE_SIZE}));
+    QPainter assembler(&image);
+    assembler.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = 0; y < image.height(); y += piece.size.height()) {
+        for (int x = 0; x < image.width(); x += piece.size.width()) {
+            paint(piece, toPixels * QTransform::fromTranslate(-x, -y), background, content);
+            assembler.drawImage(x, y, m_renderer->read(piece));
+        }
+    }
+    assembler.end();
+    return image;
+}
+
+void Stage::paint(const RenderTarget& target, const QTransform& toPixels, std::optional<Rgb> background,
+                  const std::function<void(Painter&)>& content) {
+    const QScopedValueRollback painting(m_painting, true);
+    m_renderer->clear(target, target.rect(), background);
+    Painter painter(*m_renderer, target, toPixels);
+    content(painter);
+}
+
+void Stage::loseContext() {
+    if (m_renderer->hasContext())
+        m_renderer->loseContext();
+}
+
+void Stage::restoreContext() {
+    if (m_renderer->hasContext())
+        return;
+    m_renderer->restoreContext();
+    m_changed = true;
+    m_wake();
+    dispatchEvent(CONTEXT_RESTORED);
+}
+
+} // namespace gearwick

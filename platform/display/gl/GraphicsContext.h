@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPointer>
+#include <QWindow>
+
+#include <unordered_set>
+
+namespace gearwick {
+
+class GpuTexture;
+
+/// One OpenGL context, usable with or without a window. Whatever was made in it goes with it.
+class GraphicsContext {
+public:
+    [[nodiscard]] static QSurfaceFormat format();
+
+    /// Throws std::runtime_error when the system has no usable OpenGL.
+    GraphicsContext();
+
+    /// The calls of this context, which is made current first if it is not.
+    [[nodiscard]] QOpenGLFunctions& gl();
+    /// Makes `window` the default framebuffer.
+    [[nodiscard]] bool attach(QWindow& window);
+    void swapBuffers(QWindow& window) { m_context.swapBuffers(&window); }
+
+    /// Whether the system has taken the context away.
+    [[nodiscard]] bool isLost() const { return !m_context.isValid(); }
+    [[nodiscard]] GLuint defaultFramebuffer() const { return m_context.defaultFramebufferObject(); }
+    [[nodiscard]] int maxTextureSize() const { return m_maxTextureSize; }
+
+    /// Every texture of this context enters and removes itself.
+    [[nodiscard]] std::unordered_set<GpuTexture*>& textures() { return m_textures; }
+
+private:
+    [[nodiscard]] bool isCurrent() const;
+
+    QOffscreenSurface m_offscreenSurface;
+    QOpenGLContext m_context;
+    QOpenGLFunctions m_functions;
+    QPointer<QWindow> m_window;
+    GLint m_maxTextureSize = 0;
+    std::unordered_set<GpuTexture*> m_textures;
+};
+
+} // namespace gearwick

@@ -1,0 +1,121 @@
+#include "platform/display/gl/Renderer.h"
+
+#include "platform/display/gl/GraphicsContext.h"
+#include "platform/display/gl/QuadBatch.h"
+#include "platform/runtime/UncaughtErrors.h"
+
+#include <QColor>
+#include <QScopedValueRollback>
+
+namespace gearwick {
+
+namespace {
+
+Renderer* theRenderer = nullptr;
+
+} // namespace
+
+struct Renderer::Gpu {
+    std::shared_ptr<GraphicsContext> context = std::make_shared<GraphicsContext>();
+    QuadBatch batch{*context};
+    std::vector<RenderTarget> sheets;
+    RenderTarget offscreenWindow;
+};
+
+Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()) {
+    theRenderer = this;
+}
+
+Renderer::~Renderer() {
+    theRenderer = nullptr;
+}
+
+Renderer* Renderer::available() {
+    return theRenderer && theRenderer->hasContext() ? theRenderer : nullptr;
+}
+
+bool Renderer::contextWasTaken() const {
+    return m_gpu->context->isLost();
+}
+
+void Renderer::loseContext() {
+    for (GpuTexture* texture : m_gpu->context->textures())
+        m_lostTextures.push_back(texture->weak_from_this());
+    m_gpu.reset();
+}
+
+void Renderer::restoreContext() {
+    m_gpu = std::make_unique<Gpu>();
+    for (const auto& lost : std::exchange(m_lostTextures, {})) {
+        if (const auto texture = lost.lock())
+            guarded(texture->reload());
+    }
+}
+
+std::shared_ptr<GpuTexture> Renderer::upload(const QImage& image) {
+    return std::make_shared<GpuTexture>(m_gpu->context, image);
+}
+
+RenderTarget Renderer::createTarget(QSize size) {
+    return RenderTarget::of(std::make_shared<GpuTexture>(m_gpu->context, size));
+}
+
+RenderTarget Renderer::offscreenWindow(QSize size) {
+    if (m_gpu->offscreenWindow.size != size)
+        m_gpu->offscreenWindow = createTarget(size);
+    return m_gpu->offscreenWindow;
+}
+
+void Renderer::withSheet(QSize size, const std::function<void(const RenderTarget&)>& use) {
+    auto& sheets = m_gpu->sheets;
+    if (sheets.size() <= m_sheetsLent)
+        sheets.resize(m_sheetsLent + 1);
+    // Sheets only grow, so a group that changes its size in every frame soon stops allocating.
+    if (const QSize needed = sheets[m_sheetsLent].size.expandedTo(size); needed != sheets[m_sheetsLent].size)
+        sheets[m_sheetsLent] = createTarget(needed);
+
+    const RenderTarget sheet = sheets[m_sheetsLent];
+    const QScopedValueRollback lent(m_sheetsLent, m_sheetsLent + 1);
+    use(sheet);
+}
+
+void Renderer::clear(const RenderTarget& target, const QRect& area, std::optional<Rgb> color) {
+    m_gpu->batch.bindTarget(target, area);
+    const QColor fill = color ? QColor::fromRgb(*color) : QColor(0, 0, 0, 0);
+    QOpenGLFunctions& gl = m_gpu->context->gl();
+    gl.glClearColor(fill.redF(), fill.greenF(), fill.blueF(), fill.alphaF());
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::addQuad(QuadStyle style, const std::array<QPointF, 4>& corners, const QRectF& texels) {
+    m_gpu->batch.add(std::move(style), corners, texels);
+}
+
+void Renderer::flush() {
+    m_gpu->batch.flush();
+}
+
+void Renderer::finish() {
+    flush();
+    m_gpu->context->gl().glFinish();
+}
+
+QImage Renderer::read(const RenderTarget& target) {
+    m_gpu->batch.bindTarget(target, target.rect());
+    QImage image(target.size, QImage::Format_RGBA8888_Premultiplied);
+    m_gpu->context->gl().glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    return image;
+}
+
+std::optional<RenderTarget> Renderer::attach(QWindow& window) {
+    if (window.size().isEmpty() || !m_gpu->context->attach(window))
+        return std::nullopt;
+    return RenderTarget{nullptr, window.size() * window.devicePixelRatio()};
+}
+
+void Renderer::swapBuffers(QWindow& window) {
+    flush();
+    m_gpu->context->swapBuffers(window);
+}
+
+} // namespace gearwick
