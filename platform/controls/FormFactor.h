@@ -4,7 +4,7 @@
 
 namespace gearwick {
 
-/// Whether the stage's longer side has room for a tablet's layout.
+/// Whether the screen has a tablet's size and shape: 16:10 or squarer, and at least 720 pixels across.
 [[nodiscard]] bool isTablet();
 [[nodiscard]] bool isPhone();
 

@@ -73,7 +73,9 @@ protected:
     void loadSource(Source source);
     /// Stops the fetch, the decoding and the wait in the texture queue.
     void cancelLoad();
-    /// Stops what is loading, empties the source and decodes on a worker; pictureDecoded() or loadFailed() follows.
+    /// Stops what is loading and empties the source; the picture stays.
+    void forgetSource();
+    /// Forgets the source and decodes on a worker; pictureDecoded() or loadFailed() follows.
     void decode(DecodeRequest request);
 
     /// How the bytes of a source are to be decoded; an override may add a scale.

@@ -2,13 +2,13 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/TextFormat.h"
+#include "platform/controls/text/TextPicture.h"
 
 #include <QMarginsF>
 
 namespace gearwick {
 
 class TextBlock;
-class Texture;
 
 /// Draws plain or HTML text, sharp at any content scale; it is the kit's one text renderer.
 ///
@@ -52,12 +52,6 @@ protected:
     void onDispose() override;
 
 private:
-    struct Picture {
-        std::shared_ptr<Texture> texture;
-        /// Where the texture lies in the text.
-        QPointF offset;
-    };
-
     void forgetLayout();
     [[nodiscard]] const TextBlock& block() const;
     [[nodiscard]] QPointF textOrigin() const;
@@ -68,7 +62,7 @@ private:
     bool m_wordWrap = false;
     bool m_html = false;
     mutable std::unique_ptr<TextBlock> m_block;
-    mutable Picture m_picture;
+    mutable TextPicture m_picture;
 };
 
 } // namespace gearwick

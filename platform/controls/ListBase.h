@@ -55,6 +55,8 @@ protected:
     void showContent(const QRectF& visibleArea) override;
 
 private:
+    using Renderers = std::map<int, std::shared_ptr<ItemRendererBase>>;
+
     void handleReset();
     void handleTouch(const TouchEvent& event);
     void followRenderer(int index, bool selected);
@@ -65,7 +67,7 @@ private:
     std::shared_ptr<ListCollectionBase> m_collection;
     Layout m_layout = VerticalLayout{};
     std::vector<QRectF> m_places;
-    std::map<int, std::shared_ptr<ItemRendererBase>> m_renderers;
+    Renderers m_renderers;
     /// Cells of earlier data, which stay on show until the next validation.
     std::vector<std::shared_ptr<ItemRendererBase>> m_discarded;
     std::vector<int> m_selection;

@@ -15,8 +15,6 @@ public:
     static constexpr EventType<> OPEN{"open"};
     static constexpr EventType<> CLOSE{"close"};
 
-    ~PickerListBase() override;
-
     /// The button fills the picker, which is as large as the button was unless its size is set.
     [[nodiscard]] Button& button() const { return *m_button; }
     void setButton(std::shared_ptr<Button> button);

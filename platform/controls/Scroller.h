@@ -28,8 +28,8 @@ public:
 
     ~Scroller() override;
 
-    void setHorizontalScrollPolicy(ScrollPolicy policy);
-    void setVerticalScrollPolicy(ScrollPolicy policy);
+    void setHorizontalScrollPolicy(ScrollPolicy policy) { m_horizontalPolicy = policy; }
+    void setVerticalScrollPolicy(ScrollPolicy policy) { m_verticalPolicy = policy; }
 
     /// From 0 to maxScrollPosition(), and a little beyond while the content is pulled against an end.
     [[nodiscard]] QPointF scrollPosition() const;
@@ -69,7 +69,7 @@ protected:
     /// size of the content. It runs when DATA, LAYOUT or SIZE is invalid.
     virtual QSizeF layoutContent(QSizeF viewSize) = 0;
     /// Runs in every draw(), last, with the part of the content that lies within the scroller's bounds.
-    virtual void showContent(const QRectF& visibleArea) = 0;
+    virtual void showContent([[maybe_unused]] const QRectF& visibleArea) {}
 
     /// The container that scrolls.
     [[nodiscard]] Sprite& content() const { return *m_content; }
@@ -83,8 +83,9 @@ private:
     void handleTouch(const TouchEvent& event);
     void beginTouch(const Touch& touch);
     void followTouch(const Touch& touch);
-    void endTouch(const Touch& touch);
-    void animate();
+    void endTouch(std::optional<Seconds> throwTime);
+    /// Shows where the axes are now, and keeps frames coming for just as long as they move.
+    void followAxes();
     void applyScrollPosition();
 
     std::shared_ptr<Sprite> m_viewport;
@@ -93,9 +94,12 @@ private:
     std::unique_ptr<ScrollAxis> m_vertical;
     QMarginsF m_padding;
     QPointF m_announcedPosition;
+    ScrollPolicy m_horizontalPolicy = ScrollPolicy::Auto;
+    ScrollPolicy m_verticalPolicy = ScrollPolicy::Auto;
     std::optional<int> m_touchId;
     bool m_clipContent = true;
     bool m_hidesItemsOutOfView = false;
+    bool m_animating = false;
     Scope m_animation{lifetime()};
 };
 

@@ -62,6 +62,8 @@ private:
     /// Runs a change of the text or the selection, and shows and announces what came of it.
     void edit(const std::function<void()>& change);
     void restartBlinking();
+    [[nodiscard]] QString shownText() const;
+    void updateLineText();
 
     std::unique_ptr<EditableText> m_editable;
     std::shared_ptr<TextLineView> m_line;
@@ -70,6 +72,7 @@ private:
     QMarginsF m_padding;
     bool m_password = false;
     bool m_focused = false;
+    bool m_touchedSinceFocus = false;
     Scope m_focusScope{lifetime()};
     Scope m_blinkScope{lifetime()};
 };

@@ -56,7 +56,6 @@ public:
 
 protected:
     QSizeF layoutContent(QSizeF viewSize) override;
-    void showContent(const QRectF& visibleArea) override;
     void onDispose() override;
 
 private:
@@ -64,11 +63,13 @@ private:
     void handleTouch(const TouchEvent& event);
     void followLink(const QString& link);
     void repaint();
+    [[nodiscard]] QImage paintViewport() const;
 
     std::shared_ptr<WebPage> m_page;
     /// The viewport as it was last painted; null when that is out of date.
     std::shared_ptr<Texture> m_picture;
     HttpLoader m_http;
+    Scope m_pageListeners{lifetime()};
 };
 
 } // namespace gearwick
