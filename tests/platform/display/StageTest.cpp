@@ -1,0 +1,168 @@
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Tween.h"
+#include "support/StageFixture.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+namespace gearwick::test {
+namespace {
+
+constexpr QRgb RED = 0xFFFF0000, GREEN = 0xFF00FF00, BLACK = 0xFF000000;
+
+using StageTest = StageFixture;
+
+TEST(StageStart, ShowsTheNativeLayerInPixelsBeforeAndAboveAllElse) {
+    StageDriver driver({101, 60});
+    Scope scope;
+    stage().setContentScale(2);
+    EXPECT_EQ(stage().localBounds(), QRectF(0, 0, 50, 30));
+    const auto splash = stage().nativeLayer().addNew<Quad>(10, 20, RED);
+    splash->setPosition(80, 30);
+
+    stage().createRoot<Sprite>();
+    stage().addEventListener(Stage::ROOT_CREATED, scope.lifetime(),
+                             [] { stage().root()->addNew<Quad>(50, 30, GREEN); });
+    EXPECT_FALSE(stage().root());
+    driver.step();
+    EXPECT_EQ(paintedArea(driver.screenshot(), BLACK), QRect(80, 30, 10, 20));
+
+    stage().start();
+    EXPECT_EQ(paintedArea(driver.screenshot(), GREEN), QRect(80, 30, 10, 20));
+    EXPECT_TRUE(imagesMatch(stage().capture(), solidImage({101, 60}, GREEN)));
+    EXPECT_EQ(&stage().objectAt({42, 20}), splash.get());
+}
+
+TEST_F(StageTest, AsksForAFrameOnlyWhenSomethingVisibleChanged) {
+    const auto shown = stage().addNew<Quad>(10, 10);
+    const auto hidden = stage().addNew<Sprite>();
+    hidden->setVisible(false);
+    const auto inHidden = hidden->addNew<Quad>(10, 10);
+    int wakes = 0;
+    stage().setWakeHandler({lifetime(), [&] { ++wakes; }});
+
+    const std::tuple<const char*, bool, std::function<void()>> changes[] = {
+        {"same position", false, [&] { shown->setX(0); }},
+        {"move while hidden", false, [&] { inHidden->setX(5); }},
+        {"add while hidden", false,
+         [&] {
+             hidden->addNew<Image>(Texture::fromImage(solidImage({1, 1}, RED)));
+         }},
+        {"capture", false, [&] { std::ignore = stage().capture(); }},
+        {"move", true, [&] { shown->setPosition(1, 1); }},
+        {"resize", true, [&] { shown->setWidth(3); }},
+        {"tint", true, [&] { shown->setColor(RED); }},
+        {"darken", true, [&] { shown->setBrightnessAdjustment(-0.5); }},
+        {"fade out", true, [&] { shown->setAlpha(0); }},
+        {"fade in", true, [&] { shown->setAlpha(1); }},
+        {"show", true, [&] { hidden->setVisible(true); }},
+        {"reorder", true, [&] { stage().addChild(shown); }},
+        {"hide", true, [&] { hidden->setVisible(false); }},
+        {"remove", true, [&] { shown->removeFromParent(); }},
+    };
+    for (const auto& [name, redraws, change] : changes) {
+        drawIfNeeded();
+        ASSERT_EQ(stage().timeToNextFrame(), std::nullopt);
+        wakes = 0;
+        change();
+        EXPECT_EQ(stage().needsRedraw(), redraws) << name;
+        EXPECT_EQ(wakes, redraws ? 1 : 0) << name;
+    }
+}
+
+TEST_F(StageTest, StandsStillWhileStopped) {
+    const auto quad = stage().addNew<Quad>(10, 10);
+    tween(lifetime(), *quad, 1s).x(100);
+    step(0.5s);
+    stage().stop();
+    step(2s);
+    EXPECT_NEAR(quad->x(), 50, 1e-6);
+    EXPECT_FALSE(stage().needsRedraw());
+    EXPECT_EQ(stage().timeToNextFrame(), std::nullopt);
+
+    stage().start();
+    step(0.25s);
+    EXPECT_NEAR(quad->x(), 75, 1e-6);
+}
+
+TEST_F(StageTest, ValidatesBeforeDrawingAndHitTesting) {
+    const auto quad = stage().addNew<Quad>(10, 10, RED);
+    stage().addEventListener(Stage::VALIDATE, lifetime(), [&] { quad->setX(quad->x() + 100); });
+    stage().requestValidation();
+    EXPECT_EQ(colorAt({105, 5}), 0xFF0000U);
+    stage().requestValidation();
+    EXPECT_EQ(&stage().objectAt({205, 5}), quad.get());
+    step();
+    EXPECT_EQ(quad->x(), 200);
+}
+
+TEST_F(StageTest, ComesBackFromALostContext) {
+    const QImage picture = solidImage({1, 1}, GREEN);
+    const auto show = [](std::shared_ptr<Texture> texture, int x) {
+        stage().addNew<Image>(std::move(texture))->setX(x);
+    };
+    show(Texture::fromImage(picture), 0);
+    int reloads = 0;
+    const Callback<void()> countReload{lifetime(), [&] { ++reloads; }};
+    const auto reloading = Texture::fromImage(picture, 1, countReload);
+    show(reloading, 1);
+    auto droppedMeanwhile = Texture::fromImage(picture, 1, countReload);
+
+    stage().loseContext();
+    droppedMeanwhile.reset();
+    show(Texture::fromImage(picture, 1, countReload), 2);
+    EXPECT_FALSE(drawIfNeeded());
+    stage().restoreContext();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(drawIfNeeded());
+    EXPECT_TRUE(imagesMatch(screenshot().copy(0, 0, 3, 1), imageOf({{GREEN, BLACK, GREEN}})));
+
+    reloading->setImage(picture);
+    EXPECT_TRUE(drawIfNeeded());
+    EXPECT_EQ(colorAt({1, 0}), 0x00FF00U);
+    stage().loseContext();
+    stage().restoreContext();
+    EXPECT_EQ(reloads, 3);
+}
+
+TEST(StageLifetime, TexturesAndObjectsMayComeBeforeAndOutliveAStage) {
+    const auto image = std::make_shared<Image>(Texture::fromImage(solidImage({1, 1}, RED)));
+    const auto holder = std::make_shared<Sprite>();
+    holder->addChild(image);
+    for (int run = 0; run < 2; ++run) {
+        StageDriver driver({8, 8});
+        EXPECT_EQ(pixelAt(stage().drawToImage(*holder, {1, 1}), 0, 0), RED);
+    }
+    EXPECT_THROW(stage(), std::logic_error);
+}
+
+TEST_F(StageTest, PresentsTheSamePictureInAWindowAndSurvivesItsClosing) {
+    const auto clipped = stage().addNew<Sprite>();
+    clipped->setClipRect(QRectF(0, 0, 30, 12));
+    clipped->addNew<Image>(Texture::fromImage(imageOf({{RED}, {GREEN}})))->setSize(40, 20);
+
+    QWindow window;
+    window.setSurfaceType(QSurface::OpenGLSurface);
+    window.setFormat(Stage::surfaceFormat());
+    window.resize(stage().screenSize());
+    window.show();
+    ASSERT_TRUE(stepUntil([&] { return window.isExposed(); }));
+    const QImage expected = screenshot();
+    const auto shown = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    EXPECT_TRUE(stepUntil([&] {
+        // Tests that run side by side share one display, where another's window may lie on top for a moment.
+        window.raise();
+        stage().present(window);
+        return static_cast<bool>(imagesMatch(shown(), expected));
+    })) << imagesMatch(shown(), expected).message();
+
+    window.destroy();
+    stage().present(window);
+    EXPECT_TRUE(imagesMatch(screenshot(), expected));
+}
+
+} // namespace
+} // namespace gearwick::test
