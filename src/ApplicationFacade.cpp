@@ -1,0 +1,93 @@
+#include "ApplicationFacade.h"
+
+#include "controller/AuthUserCommand.h"
+#include "controller/NavigationCommands.h"
+#include "controller/StartupCommand.h"
+#include "model/assets/AssetsProxy.h"
+#include "model/brands/BrandsProxy.h"
+#include "model/cars/CarBackgroundsProxy.h"
+#include "model/cars/CarsProxy.h"
+#include "model/core/http/HttpClient.h"
+#include "model/core/http/caching/HttpFileCache.h"
+#include "model/core/images/BitmapDataUtil.h"
+#include "model/disks/DiskBrandsProxy.h"
+#include "model/languages/LanguagesProxy.h"
+#include "model/parts/PartSlotsProxy.h"
+#include "model/settings/SettingsProxy.h"
+#include "model/tunings/TuningsProxy.h"
+#include "model/users/UsersProxy.h"
+#include "view/components/core/AlertView.h"
+#include "view/components/core/CustomAlertView.h"
+#include "view/components/core/EmbeddedPictures.h"
+
+namespace gearwick {
+
+namespace {
+
+void showRequestError(const QString& text) {
+    constexpr int MAX_LENGTH = 140;
+    AlertView::showBox(text.left(MAX_LENGTH));
+}
+
+void showWritingError() {
+    AlertView::showBox(AlertView::language().translate("mob_alertsAndOverlays", "carPartsNotCached"));
+}
+
+void showToast(const QString& text, Seconds duration) {
+    AlertView::show(text, duration);
+}
+
+void showFinalBox(const QString& text, const QString& buttonTitle, const Callback<void()>& onButton) {
+    CustomAlertView::show(text, {{buttonTitle, {onButton.lifetime(), [onButton](bool) { onButton(); }}}},
+                          Alert::NO_TIMEOUT, true);
+}
+
+} // namespace
+
+ApplicationFacade::ApplicationFacade() {
+    initializeHttpClient();
+    initializeModel();
+    initializeController();
+}
+
+void ApplicationFacade::startup(Lifetime app) {
+    sendNotification(Notifications::STARTUP, {std::move(app), m_httpClient});
+}
+
+void ApplicationFacade::initializeHttpClient() {
+    m_httpClient =
+        std::make_shared<HttpClient>(std::make_unique<HttpFileCache>(&HttpFileCache::applicationDirectoryFor));
+    m_httpClient->onError = {lifetime(), showRequestError};
+    m_httpClient->snapshotWatermark = EmbeddedPictures::watermarkForSnapshots();
+}
+
+void ApplicationFacade::initializeModel() {
+    BitmapDataUtil::globalWritingErrorHandler = {lifetime(), showWritingError};
+
+    registerProxy(std::make_shared<AssetsProxy>());
+    registerProxy(std::make_shared<TuningsProxy>(m_httpClient));
+    registerProxy(std::make_shared<BrandsProxy>(m_httpClient));
+    registerProxy(std::make_shared<DiskBrandsProxy>(m_httpClient));
+    registerProxy(std::make_shared<CarsProxy>(m_httpClient));
+    registerProxy(std::make_shared<UsersProxy>(m_httpClient));
+    registerProxy(std::make_shared<CarBackgroundsProxy>(m_httpClient));
+    registerProxy(std::make_shared<LanguagesProxy>(m_httpClient));
+    registerProxy(std::make_shared<PartSlotsProxy>());
+    registerProxy(std::make_shared<SettingsProxy>());
+
+    auto& users = retrieveProxy<UsersProxy>();
+    users.showToast = {lifetime(), showToast};
+    users.showFinalBox = {lifetime(), showFinalBox};
+    m_httpClient->isUserSigned = users.currentUser() != nullptr;
+}
+
+void ApplicationFacade::initializeController() {
+    using namespace Notifications;
+    registerCommand<StartupCommand>(STARTUP);
+    registerCommand<DisplayPreviousScreenCommand>(DISPLAY_PREVIOUS_SCREEN);
+    registerCommand<DisplayRootScreenCommand>(DISPLAY_ROOT_SCREEN);
+    registerCommand<RemovePopUpCommand>(REMOVE_POP_UP);
+    registerCommand<AuthUserCommand>(AUTHENTICATE_USER);
+}
+
+} // namespace gearwick
