@@ -29,6 +29,14 @@ void collect(const Sprite& container, Sprite::Children& into) {
 StageDriver::StageDriver(QSize screenSize) : m_stage(std::make_shared<Stage>(screenSize)) {}
 
 StageDriver::~StageDriver() {
+    dropStage();
+}
+
+void StageDriver::makeStage(QSize screenSize) {
+    m_stage = std::make_shared<Stage>(screenSize);
+}
+
+void StageDriver::dropStage() {
     resetPerRunValues();
     m_stage.reset();
     // Whatever the children did as they went must not reach the next run.

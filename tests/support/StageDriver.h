@@ -79,6 +79,11 @@ public:
         return found.empty() ? nullptr : found.back();
     }
 
+protected:
+    /// For a driver that holds one run after another.
+    void dropStage();
+    void makeStage(QSize screenSize);
+
 private:
     [[nodiscard]] Sprite::Children descendants(const Sprite* top) const;
     [[nodiscard]] QPointF toPixels(QPointF point) const;
