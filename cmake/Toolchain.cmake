@@ -17,6 +17,8 @@ if(GEARWICK_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep_libraries_loaded STATIC ${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp)
+    link_libraries($<LINK_LIBRARY:WHOLE_ARCHIVE,keep_libraries_loaded>)
 endif()
 
 find_program(CCACHE ccache)
