@@ -13,8 +13,8 @@ namespace gearwick::test {
 namespace {
 
 constexpr auto HOST = "127.0.0.1";
-/// Each open connection takes one, and a client opens six.
-constexpr std::size_t SERVER_THREADS = 12;
+/// Each open connection takes one, and a client opens up to 24.
+constexpr std::size_t SERVER_THREADS = 26;
 
 bool matches(const QString& pattern, const QString& path) {
     return pattern.endsWith('*') ? path.startsWith(pattern.chopped(1)) : path == pattern;

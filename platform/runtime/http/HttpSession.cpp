@@ -34,9 +34,6 @@ QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url, co
         result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     }
-    // A host has few connections. A request that will not wait long must not queue behind hundreds that will.
-    if (request.idleTimeout <= HttpRequest::DEFAULT_IDLE_TIMEOUT)
-        result.setPriority(QNetworkRequest::HighPriority);
     return result;
 }
 
@@ -86,9 +83,12 @@ public:
         if (!m_reply)
             return;
         m_reply->disconnect(&m_receiver);
-        if (!m_reply->isFinished())
-            m_reply->abort();
-        m_reply->deleteLater();
+        // A finished reply may still be sending its signal. An open one is not abort()ed, because Qt complains when an
+        // error that was already on its way then reaches it; deleting it stops the request just as well.
+        if (m_reply->isFinished())
+            m_reply->deleteLater();
+        else
+            delete m_reply;
     }
 
     using Finish = std::function<void(const HttpResponse&)>;
@@ -141,7 +141,7 @@ Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handl
     else if (!isWebUrl(url))
         transfer->failSoon("NotAWebUrl", finishThis);
     else
-        transfer->follow(startReply(network(), toNetworkRequest(request, url, m_defaultUserAgent), request),
+        transfer->follow(startReply(laneFor(request), toNetworkRequest(request, url, m_defaultUserAgent), request),
                          finishThis);
     return {lifetime(), [this, id] { take(id); }};
 }
@@ -151,10 +151,12 @@ int HttpSession::openRequestCount() const {
         std::ranges::count_if(m_transfers, [](const auto& entry) { return !!entry.second->handler(); }));
 }
 
-QNetworkAccessManager& HttpSession::network() {
-    if (!m_network)
-        m_network = std::make_unique<QNetworkAccessManager>();
-    return *m_network;
+QNetworkAccessManager& HttpSession::laneFor(const HttpRequest& request) {
+    const bool isBulk = request.idleTimeout > HttpRequest::DEFAULT_IDLE_TIMEOUT && !request.manageCookies;
+    auto& lane = isBulk ? m_bulkLanes[m_bulkRequestCount++ % m_bulkLanes.size()] : m_mainLane;
+    if (!lane)
+        lane = std::make_unique<QNetworkAccessManager>();
+    return *lane;
 }
 
 void HttpSession::finish(TransferId id, const HttpResponse& response) {

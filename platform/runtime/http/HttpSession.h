@@ -2,6 +2,7 @@
 
 #include "platform/runtime/http/HttpMessage.h"
 
+#include <array>
 #include <map>
 
 class QNetworkAccessManager;
@@ -31,14 +32,18 @@ private:
     class Transfer;
     using TransferId = std::uint64_t;
 
-    QNetworkAccessManager& network();
+    QNetworkAccessManager& laneFor(const HttpRequest& request);
     void finish(TransferId id, const HttpResponse& response);
     std::unique_ptr<Transfer> take(TransferId id);
     void checkTransfers();
 
     QString m_defaultUserAgent;
     FaultHook m_faultHook;
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    /// A manager has one thread and six connections to a host. Downloads that can wait long come by the hundred, so
+    /// they have several managers of their own and never hold up the others.
+    std::unique_ptr<QNetworkAccessManager> m_mainLane;
+    std::array<std::unique_ptr<QNetworkAccessManager>, 3> m_bulkLanes;
+    std::size_t m_bulkRequestCount = 0;
     std::map<TransferId, std::unique_ptr<Transfer>> m_transfers;
     TransferId m_lastId = 0;
     Scope m_watchdog{lifetime()};

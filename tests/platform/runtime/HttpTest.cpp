@@ -123,6 +123,15 @@ TEST_F(HttpTest, ASilentServerRunsIntoTheIdleTimeout) {
     EXPECT_EQ(timers().timeToNextCall(), std::nullopt);
 }
 
+TEST_F(HttpTest, StalledDownloadsDoNotHoldUpOtherRequests) {
+    server.on("GET", "/picture", {.held = true});
+    for (int picture = 0; picture < 100; ++picture)
+        runtime().http().send({.url = server.url("/picture"), .idleTimeout = 1h}, recorder(lifetime()));
+    runtime().http().send({server.url("/api")}, recorder(lifetime()));
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers[0].status, 404);
+}
+
 TEST_F(HttpTest, NoAnswerFollowsClosingReloadingDestroyingOrTheOwnersEnd) {
     server.on("GET", "/held", {.body = "late", .held = true});
     server.on("GET", "/next", {.body = "next"});
