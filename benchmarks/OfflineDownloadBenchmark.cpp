@@ -1,0 +1,119 @@
+// The offline download of a whole car, against curl fetching the same URLs into the same files.
+
+#include "benchmarks/Benchmark.h"
+#include "model/brands/Brand.h"
+#include "model/brands/BrandsProxy.h"
+#include "model/cars/Car.h"
+#include "model/cars/CarsProxy.h"
+#include "model/core/Constants.h"
+#include "model/core/images/PictureCache.h"
+#include "model/parts/Part.h"
+#include "model/parts/PartMaterial.h"
+#include "model/parts/PartMaterialImage.h"
+#include "model/parts/PartSlot.h"
+#include "model/parts/PartSlotsProxy.h"
+#include "platform/runtime/http/HttpSession.h"
+#include "platform/runtime/storage/FileSystem.h"
+#include "support/ModelFixture.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace gearwick::benchmark {
+namespace {
+
+constexpr int ROUNDS = 5;
+
+void require(bool holds, const char* failure) {
+    if (!holds)
+        throw std::runtime_error(failure);
+}
+
+bool hasPackedFiles(const Car& car) {
+    const auto isPacked = [](const auto& picture) { return picture->materialGwkProvider() != nullptr; };
+    for (const auto& slot : car.possiblePartSlotsSorted()) {
+        for (const auto& part : slot->possibleParts) {
+            for (const auto& material : part->possibleMaterials()) {
+                if (std::ranges::any_of(material->images(), isPacked))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Only such a car lets curl write the very files that the application writes: it cannot unpack.
+std::shared_ptr<Car> loadCarOfSingleFiles(test::TestRuntime& run, const test::TestModel& model) {
+    facade().retrieveProxy<BrandsProxy>().loadBrands();
+    run.settle();
+    for (const auto& brand : model.lastBody(Notifications::BRANDS_LOADED).brands) {
+        for (const auto& entry : brand->cars) {
+            facade().retrieveProxy<CarsProxy>().loadCar(*entry);
+            run.settle();
+            if (auto car = model.lastBody(Notifications::CAR_LOADED); !hasPackedFiles(*car))
+                return car;
+        }
+    }
+    throw std::runtime_error("no car comes in single files");
+}
+
+void download(test::TestRuntime& run, test::TestModel& model, const Car& car) {
+    auto& downloads = facade().retrieveProxy<PartSlotsProxy>();
+    downloads.prepareForDownload(car);
+    for (const auto& slot : car.possiblePartSlotsSorted())
+        downloads.addPartSlotForDownload(slot);
+    downloads.startDownload(car);
+    require(run.pumpUntil([&] { return !downloads.isDownloading(); }), "the download did not end");
+    require(model.takeNotifications().contains("CarPartsDownloaded"), "the download failed");
+}
+
+QByteArray curlConfiguration(const QStringList& urls) {
+    QString lines;
+    for (const QString& url : urls)
+        lines +=
+            QString("url = \"%1\"\noutput = \"%2\"\n").arg(QUrl(url).toEncoded(), PictureCache::fileForCarPicture(url));
+    return lines.toUtf8();
+}
+
+void runCurl(const QString& configuration) {
+    const QStringList arguments{"--parallel", "--no-progress-meter", "--create-dirs", "--config", configuration};
+    require(QProcess::execute("curl", arguments) == 0, "curl failed");
+}
+
+std::vector<Figure> measureOfflineDownload(const Setting& setting) {
+    test::TestRuntime run;
+    const auto settings = files().read(setting.standInFolder + "/settings.json");
+    require(settings.has_value(), "the stand-in's settings cannot be read");
+    Constants::replaceSettings(QJsonDocument::fromJson(*settings).object());
+    Car::stepOfFrameIndex_global = Car::HIGH_FRAME_STEP;
+    test::TestModel model;
+    const auto car = loadCarOfSingleFiles(run, model);
+
+    // A round that is not timed warms the service up and tells which files there are.
+    QStringList urls;
+    runtime().http().setFaultHook({run.lifetime(), [&](const HttpRequest& request) {
+                                       urls += request.url;
+                                       return false;
+                                   }});
+    download(run, model, *car);
+    runtime().http().setFaultHook({});
+    const QString configuration = run.temporaryPath("curl.config");
+    require(files().write(configuration, curlConfiguration(urls)), "the list for curl cannot be written");
+
+    const QString pictures = runtime().folders().cache + '/' + PictureCache::ROOT;
+    std::vector<double> application;
+    std::vector<double> curl;
+    for (int round = 0; round < ROUNDS; ++round) {
+        files().remove(pictures);
+        application.push_back(millisecondsOf([&] { download(run, model, *car); }));
+        files().remove(pictures);
+        curl.push_back(millisecondsOf([&] { runCurl(configuration); }));
+    }
+    const QString what = QString("Offline download of %1 files, against curl --parallel").arg(urls.size());
+    return {{what, "ms", median(application), median(curl), 2}};
+}
+
+const Registration registration{"offline-download", measureOfflineDownload};
+
+} // namespace
+} // namespace gearwick::benchmark
