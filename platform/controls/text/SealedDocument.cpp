@@ -1,11 +1,18 @@
 #include "platform/controls/text/SealedDocument.h"
 
+#include <QAbstractTextDocumentLayout>
+
 namespace gearwick {
 
 SealedDocument::SealedDocument() {
     setUndoRedoEnabled(false);
     setDocumentMargin(0);
     setUseDesignMetrics(true);
+}
+
+QString SealedDocument::linkAt(QPointF point) const {
+    // Qt leaves the entities of a single-quoted attribute as they are.
+    return documentLayout()->anchorAt(point).replace("&amp;", "&");
 }
 
 QVariant SealedDocument::loadResource(int type, const QUrl& name) {

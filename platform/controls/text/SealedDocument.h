@@ -15,6 +15,9 @@ public:
 
     void setPicture(const QUrl& name, const QImage& picture) { m_pictures[name] = picture; }
 
+    /// The address of the link at a point; empty where there is none.
+    [[nodiscard]] QString linkAt(QPointF point) const;
+
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 

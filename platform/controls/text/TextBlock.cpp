@@ -76,7 +76,7 @@ int TextBlock::charIndexAt(QPointF point) const {
 }
 
 QString TextBlock::linkAt(QPointF point) const {
-    return m_document.documentLayout()->anchorAt(toDocument(point));
+    return m_document.linkAt(toDocument(point));
 }
 
 double TextBlock::caretX(int index) const {

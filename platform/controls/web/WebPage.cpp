@@ -57,10 +57,6 @@ void WebPage::setPlaying(bool playing) {
         picture->setPlaying(playing);
 }
 
-QString WebPage::linkAt(QPointF point) const {
-    return m_document.documentLayout()->anchorAt(point);
-}
-
 std::optional<double> WebPage::anchorTop(const QString& name) const {
     for (const QTextFragment& fragment : fragmentsOf(m_document)) {
         if (fragment.charFormat().anchorNames().contains(name))

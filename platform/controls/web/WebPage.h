@@ -28,7 +28,7 @@ public:
     void setPlaying(bool playing);
 
     /// Empty where there is no link.
-    [[nodiscard]] QString linkAt(QPointF point) const;
+    [[nodiscard]] QString linkAt(QPointF point) const { return m_document.linkAt(point); }
     /// How far down the anchor of this name lies.
     [[nodiscard]] std::optional<double> anchorTop(const QString& name) const;
 

@@ -1,0 +1,105 @@
+#include "platform/controls/ImageLoader.h"
+
+#include "ControlsFixture.h"
+#include "platform/controls/TextureQueue.h"
+#include "platform/display/Texture.h"
+#include "support/TestServer.h"
+
+namespace gearwick::test {
+namespace {
+
+constexpr QRgb BLACK = 0xFF000000;
+constexpr QRgb RED = 0xFFFF0000;
+
+QByteArray png(QSize size, QRgb color = RED) {
+    return encodePng(solidImage(size, color));
+}
+
+class ImageLoaderTest : public ControlsFixture {
+protected:
+    const std::shared_ptr<ImageLoader> loader = stage().addNew<ImageLoader>();
+    const int& completions = count(*loader, ImageLoader::COMPLETE);
+    const int& errors = count(*loader, ImageLoader::LOAD_ERROR);
+};
+
+TEST_F(ImageLoaderTest, FitsThePictureByItsScaleMode) {
+    loader->setSource(Texture::fromImage(solidImage({80, 40}, RED)));
+    loader->setTextureScale(0.5);
+    EXPECT_EQ(loader->actualSize(), QSizeF(40, 20));
+    loader->setWidth(100);
+    EXPECT_EQ(loader->height(), 50);
+
+    loader->setHeight(100);
+    loader->setPosition(100, 100);
+    const std::pair<ScaleMode, QRect> cases[] = {{ScaleMode::ShowAll, {100, 125, 100, 50}},
+                                                 {ScaleMode::NoBorder, {100, 100, 100, 100}},
+                                                 {ScaleMode::None, {130, 140, 40, 20}}};
+    for (const auto& [mode, area] : cases) {
+        loader->setScaleMode(mode);
+        EXPECT_EQ(paintedArea(screenshot(), BLACK), area);
+    }
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(ImageLoaderTest, DecodesBytesAndTintsThem) {
+    loader->setColor(0x00FF00);
+    loader->setSource(png({10, 10}, 0xFFFFFFFF));
+    EXPECT_FALSE(loader->isLoaded());
+    device.settle();
+    EXPECT_TRUE(loader->isLoaded());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(colorAt({5, 5}), 0x00FF00);
+
+    loader->setSource({});
+    EXPECT_EQ(colorAt({5, 5}), 0x000000);
+}
+
+TEST_F(ImageLoaderTest, OnlyTheLatestSourceIsShownAndADisposedLoaderStops) {
+    TestServer server;
+    server.on("GET", "/old", {.body = png({1, 1})});
+    server.on("GET", "/new", {.body = png({2, 2})});
+    loader->setSource(server.url("/old"));
+    loader->setSource(server.url("/new"));
+    device.settle();
+    loader->setSource(server.url("/new"));
+    device.settle();
+    EXPECT_EQ(loader->width(), 2);
+    EXPECT_EQ(completions, 1);
+
+    loader->setSource(server.url("/old"));
+    loader->dispose();
+    loader->setSource(png({3, 3}));
+    device.settle();
+    EXPECT_EQ(loader->texture(), nullptr);
+}
+
+TEST_F(ImageLoaderTest, EveryFailureIsReportedAndShowsNothing) {
+    TestServer server;
+    server.on("GET", "/text", {.body = "no picture"});
+    const QString localFile = device.temporaryPath("local.png");
+    ASSERT_TRUE(solidImage({5, 5}, RED).save(localFile));
+    const ImageLoader::Source sources[] = {server.url("/missing"), server.url("/text"), "file://" + localFile,
+                                           png({9, 9}).left(40)};
+    for (const auto& source : sources) {
+        const int before = errors;
+        loader->setSource(source);
+        device.settle();
+        EXPECT_EQ(errors, before + 1);
+        EXPECT_EQ(loader->texture(), nullptr);
+    }
+}
+
+TEST_F(ImageLoaderTest, DelayedTexturesAreSpreadOverFrames) {
+    loader->setDelayTextureCreation(true);
+    loader->setSource(png({1, 1}));
+    TextureQueue::add(TextureQueue::BYTES_PER_FRAME, {lifetime(), [] {}});
+    device.settle();
+    step();
+    EXPECT_EQ(completions, 0);
+    step();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(isAtRest());
+}
+
+} // namespace
+} // namespace gearwick::test
