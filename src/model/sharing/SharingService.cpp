@@ -1,0 +1,29 @@
+#include "model/sharing/SharingService.h"
+
+#include "model/core/images/ImageWatermarker.h"
+#include "model/users/UsersProxy.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/WorkerPool.h"
+#include "platform/runtime/pictures/PictureCodec.h"
+
+namespace gearwick {
+
+namespace {
+
+/// The content scale at which the watermark would keep its own size.
+constexpr double LOGO_SCALE = 8;
+
+} // namespace
+
+void SharingService::authorizeInBrowser(const QString& typeOfSN, const QString& url) {
+    retrieveProxy<UsersProxy>().setLoginThroughSN(typeOfSN);
+    runtime().openInBrowser(url);
+}
+
+void SharingService::stampAndEncode(QImage& picture, const Callback<void(const QByteArray&)>& done) const {
+    ImageWatermarker::addWatermark(picture, logoBitmap, screenScale / LOGO_SCALE);
+    runtime().workers().run(
+        done.lifetime(), [picture] { return encodePng(picture); }, done);
+}
+
+} // namespace gearwick
