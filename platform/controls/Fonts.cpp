@@ -22,8 +22,9 @@ std::optional<Face> readFace(const QString& file) {
     if (families.isEmpty())
         return std::nullopt;
     constexpr double ANY_SIZE = 12;
-    const QRawFont font(file, ANY_SIZE);
-    return Face{families.first(), font.isValid() ? static_cast<QFont::Weight>(font.weight()) : QFont::Normal};
+    // A raw font knows its style's name, but calls every weight below bold normal.
+    const int weight = QFontDatabase::weight(families.first(), QRawFont(file, ANY_SIZE).styleName());
+    return Face{families.first(), weight > 0 ? static_cast<QFont::Weight>(weight) : QFont::Normal};
 }
 
 /// Qt keeps an application font until the process ends, so this record of them outlasts a run as well.
@@ -52,7 +53,11 @@ bool registerFont(const QString& name, const QStringList& files) {
 QFont fontNamed(const QString& name) {
     QFont font;
     if (const auto face = registeredFaces().find(name); face != registeredFaces().end()) {
-        font.setFamily(face->second.family);
+        QStringList families{face->second.family};
+        for (const auto& [otherName, other] : registeredFaces())
+            families << other.family;
+        families.removeDuplicates();
+        font.setFamilies(families);
         font.setWeight(face->second.weight);
     } else if (!name.isEmpty()) {
         font.setFamily(name);

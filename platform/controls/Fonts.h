@@ -11,7 +11,8 @@ namespace gearwick {
 /// False when the first cannot be read: text of that name is then drawn in the device's nearest font.
 bool registerFont(const QString& name, const QStringList& files);
 
-/// The font of a name as TextFormat::font has it. Characters that it lacks come from the device's fonts.
+/// The font of a name as TextFormat::font has it. Characters that a registered face lacks come from the other ones, or
+/// else from the device's fonts.
 [[nodiscard]] QFont fontNamed(const QString& name);
 
 } // namespace gearwick

@@ -2,6 +2,8 @@
 
 #include "ControlsFixture.h"
 
+#include <QRawFont>
+
 namespace gearwick::test {
 namespace {
 
@@ -33,6 +35,9 @@ TEST_F(LabelTest, ARegisteredNameStandsForItsFace) {
 
     ASSERT_TRUE(registerFont("monotypecursiva", {":/assets/fonts/DancingScript-Bold.otf"}));
     EXPECT_LT(Label("Tuning", {"monotypecursiva", 20}).width(), fallbackWidth - 2);
+
+    ASSERT_TRUE(registerFont("OpenSansSemiBold", {":/assets/fonts/OpenSans-Semibold.ttf"}));
+    EXPECT_EQ(QRawFont::fromFont(fontNamed("OpenSansSemiBold")).styleName(), "Semibold");
 }
 
 TEST_F(LabelTest, AlignsWithinItsWidth) {
