@@ -6,16 +6,18 @@
 
 namespace gearwick {
 
-class CameraOverlay;
+class CameraMode;
 class Car;
 class CarBackdrop;
 class CarGestures;
+class CarTiles;
 class ImageLoaderWithStates;
 class Part;
+class PartPicker;
 class PartSlot;
-class SlotPainter;
 class SnapShotFramesContainer;
 class SnapshotCapture;
+class TileLoadQueue;
 class Turntable;
 struct PartColor;
 
@@ -56,7 +58,9 @@ public:
     /// Shows the car's selected background, or none.
     void updateBackground();
     /// The bottom child. A host may put objects of its own right above it, at index 1.
-    [[nodiscard]] const std::shared_ptr<ImageLoaderWithStates>& backgroundImage() const;
+    [[nodiscard]] std::shared_ptr<ImageLoaderWithStates> backgroundImage() const;
+    /// The parent, if it is a screen that edits the car; else null.
+    [[nodiscard]] std::shared_ptr<CarViewHost> host() const;
 
     // Drawing.
 
@@ -74,13 +78,13 @@ public:
     /// Moves the sprung parts to the car's suspension, without loading anything.
     void updateSuspension();
     /// Whether an update has ever run to its end.
-    [[nodiscard]] bool partsLoaded() const;
+    [[nodiscard]] bool partsLoaded() const { return m_partsLoaded; }
 
     // Turning and touching.
 
     /// Eases the turntable to frame `index` of the nearest whole turn.
     void rotateToFrame(int index);
-    /// Shows the frame of a turntable position; with `redraw` even if it is the one shown last.
+    /// Turns to a position at once and shows its frame; with `redraw` even if it is the one shown last.
     void showFrame(int index, bool redraw = false);
     [[nodiscard]] int currentFrame() const;
     /// Takes every touch event of the hosting screen.
@@ -109,6 +113,9 @@ public:
     QImage stopCamera(bool takePicture = false);
     [[nodiscard]] bool isInCameraMode() const;
 
+    /// A touch anywhere in the view's box lands on it, unless it lands on something that a host has put in.
+    [[nodiscard]] DisplayObject* hitTest(QPointF local, HitMode mode) override;
+
     /// Set once, before the first update.
     std::shared_ptr<Car> car;
     /// The car's slot of wheel masks, which the view keeps in step with the wheels' state.
@@ -133,6 +140,29 @@ protected:
     void onDispose() override;
 
 private:
+    [[nodiscard]] bool isUsable() const { return car && !isDisposed(); }
+    void layOut();
+    void paintSlots(const Slots& partSlots, bool colorUpdate);
+    void reportProgress(double share);
+    void frameChanged();
+    void zoomBy(double ratio);
+    void resetZoom();
+    void selectPartAt(const Touch& touch);
+
+    std::shared_ptr<CarBackdrop> m_backdrop;
+    std::shared_ptr<SnapShotFramesContainer> m_frames;
+    std::unique_ptr<TileLoadQueue> m_loads;
+    std::unique_ptr<CarTiles> m_tiles;
+    std::unique_ptr<Turntable> m_turntable;
+    std::unique_ptr<CarGestures> m_gestures;
+    std::unique_ptr<PartPicker> m_picker;
+    std::unique_ptr<SnapshotCapture> m_snapshots;
+    std::unique_ptr<CameraMode> m_camera;
+    /// The box, in points, that is centred in the view. The front bumper stands at its left edge.
+    QSize m_carBox;
+    std::optional<double> m_carY;
+    bool m_partsLoaded = false;
+    Scope m_curateTimer{lifetime()};
 };
 
 } // namespace gearwick

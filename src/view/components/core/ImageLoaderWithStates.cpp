@@ -44,9 +44,12 @@ void ImageLoaderWithStates::onDispose() {
 // Loading
 
 void ImageLoaderWithStates::setPersistentImageProvider(std::shared_ptr<PersistentImageProvider> provider) {
-    // A mask is that of one picture.
-    if (provider != m_provider)
+    // A mask and a load are those of one picture.
+    if (provider != m_provider) {
         m_hitMask.unload();
+        m_fetch.cancel();
+        cancelLoad();
+    }
     m_provider = std::move(provider);
     if (!m_provider)
         return setSource({});
