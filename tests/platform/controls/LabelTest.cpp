@@ -87,6 +87,13 @@ TEST_F(LabelTest, HtmlGivesColoursLinksAndTheCharacterUnderAPoint) {
     EXPECT_EQ(label->linkAt({block * 1.9, 20}), "");
 }
 
+TEST_F(LabelTest, HtmlReadsNoLocalFile) {
+    const QString file = device.temporaryPath("secret.png");
+    ASSERT_TRUE(solidImage({50, 50}, 0xFFFF0000).save(file));
+    stage().addNew<Label>("<img width=50 height=50 src='" + file + "'>")->setHtml(true);
+    EXPECT_TRUE(ink().isEmpty());
+}
+
 class SharpTextTest : public LabelTest, public testing::WithParamInterface<int> {
 protected:
     SharpTextTest() : LabelTest(GetParam()) {}

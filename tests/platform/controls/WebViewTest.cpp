@@ -110,9 +110,8 @@ TEST_F(WebViewTest, ALongPageScrollsWithoutFollowingLinksUnlessItsOverflowIsHidd
 TEST_F(WebViewTest, ReadsNoLocalFileAndShowsNoScript) {
     const QString file = device.temporaryPath("secret.png");
     ASSERT_TRUE(solidImage({50, 50}, RED).save(file));
-    for (const QString markup :
-         {"<img src='%1'>", "<img src='file://%1'>", "<img alt=< src='%1'>",
-          "<table background='%1' width=50 height=50><td>&nbsp;</table>", "<script>document.write('%1')</script>"}) {
+    for (const QString markup : {"<img src='%1'>", "<img src='file://%1'>", "<img src='%1' alt=it's>",
+                                 "<body background='%1'>&nbsp;", "<script>document.write('%1')</script>"}) {
         load(markup.arg(file));
         EXPECT_TRUE(paintedArea(view->drawViewportToImage(), WHITE).isEmpty()) << markup.toStdString();
     }
