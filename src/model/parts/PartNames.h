@@ -2,11 +2,13 @@
 
 #include <QString>
 
-/// The service's names for the component types and materials that have rules of their own.
+/// The service's names for the component types, materials and states that have rules of their own.
 namespace gearwick {
 
 namespace SlotName {
 inline constexpr QLatin1StringView AEROGRAPHY{"aerography"};
+/// The menu entry that stands for all slots.
+inline constexpr QLatin1StringView ALL{"ALL"};
 inline constexpr QLatin1StringView BLACK{"black"};
 inline constexpr QLatin1StringView BODY{"body"};
 inline constexpr QLatin1StringView DISKS{"disks"};
@@ -28,5 +30,11 @@ inline constexpr QLatin1StringView METAL{"metal"};
 inline constexpr QLatin1StringView REDBLACK{"redblack"};
 inline constexpr QLatin1StringView WHITE{"white"};
 } // namespace MaterialName
+
+namespace StateName {
+inline constexpr QLatin1StringView LIGHTS{"lights"};
+inline constexpr QLatin1StringView NEON{"neon"};
+inline constexpr QLatin1StringView SHAVING{"shaving"};
+} // namespace StateName
 
 } // namespace gearwick
