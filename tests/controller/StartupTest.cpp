@@ -1,0 +1,103 @@
+#include "controller/AssetsScaleFinder.h"
+#include "model/Notifications.h"
+#include "model/cars/Car.h"
+#include "model/core/Constants.h"
+#include "model/users/UsersProxy.h"
+#include "platform/runtime/storage/FileSystem.h"
+#include "support/AppDriver.h"
+#include "view/components/core/ClickLoop.h"
+
+namespace gearwick::test {
+namespace {
+
+using Startup = AppFixture;
+
+TEST(ContentScale, IsThatOfTheNearestReferenceScreen) {
+    const std::vector<std::array<int, 3>> cases{{480, 320, 1},  {720, 480, 1},   {1024, 768, 2},
+                                                {1334, 750, 2}, {1920, 1080, 4}, {2048, 1536, 4}};
+    for (const auto& [width, height, scale] : cases)
+        EXPECT_EQ(AssetsScaleFinder::getContentScale(width, height), scale) << width << 'x' << height;
+}
+
+TEST_F(Startup, TheSplashStaysUntilTheTexturesAreLoaded) {
+    launch();
+    bool loaded = false;
+    facade().observe(Notifications::ASSETS_LOADED, lifetime(), [&] { loaded = !named("splash"); });
+    EXPECT_TRUE(named("splash"));
+    advance(0.1s);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(QSize(constants().STAGE_WIDTH, constants().STAGE_HEIGHT), QSize(667, 375));
+}
+
+TEST_F(Startup, AMissingTextureEndsTheStartWithItsName) {
+    files().setFaultHook({lifetime(), [](FileAccess, const QString& path) { return path.endsWith("/logout.png"); }});
+    start();
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts().first().contains("2x/logout.png"));
+    EXPECT_EQ(service.count(), 0);
+}
+
+TEST(WeakDevice, ShowsFewerAngles) {
+    for (const int megabytes : {1023, 1024}) {
+        AppDriver app({.totalMemoryMegabytes = megabytes});
+        app.launch();
+        EXPECT_EQ(*Car::stepOfFrameIndex_global, megabytes < 1024 ? 5 : 2);
+    }
+}
+
+TEST_F(Startup, SeveralClicksDuringOnePassSoundOnce) {
+    launch();
+    ClickLoop::playAlertSound();
+    ClickLoop::playAlertSound();
+    step(FakeSoundOutput::CLIP_DURATION * 3.5);
+    EXPECT_EQ(sound->volumes, (std::vector<double>{0, 1, 0, 0}));
+}
+
+TEST_F(Startup, SubscribesForPushWhereTheDeviceHasIt) {
+    push->styles = QStringList{"alert"};
+    launch();
+    runtime().setActive(false);
+    runtime().setActive(true);
+    push->dispatchEvent(PushService::TOKEN, "AB12");
+    push->dispatchEvent(PushService::NOTIFICATION, {});
+    EXPECT_EQ(push->subscriptions, std::vector(2, QStringList{"alert", "badge", "sound"}));
+    EXPECT_EQ(facade().retrieveProxy<UsersProxy>().tokenId, "ab12");
+    EXPECT_EQ(push->badgeNumber, 0);
+}
+
+TEST_F(Startup, AReturnUrlIsReadByThePendingMode) {
+    struct Case {
+        QString mode;
+        std::optional<QStringList> arguments;
+        QString sent;
+        bool staysPending = false;
+    };
+    const std::vector<Case> cases{
+        {"typeOfSN_VK", {{"vk1://authorize#access_token=a%2Fb&user_id=7,more#x=1"}}, "7 a/b"},
+        {"typeOfSN_VK", {{"vk1://authorize#access_token=a"}}, ""},
+        {"typeOfSN_FB", {{"fb1://authorize#access_token=t#user_id=9"}}, "t"},
+        {"typeOfSN_FB", {{"fb1://authorize?access_token=t"}}, ""},
+        {"typeOfSN_FB", {{"fb1://authorize#garbage"}}, "", true},
+        {"typeOfSN_TW", {{"gearwick://twitter?oauth_token=o&oauth_verifier=v"}}, "o v"},
+        {"typeOfSN_TW", QStringList(), "", true},
+        {"typeOfSN_TW", std::nullopt, ""},
+        {"typeOfSN_none", {{"fb1://authorize#access_token=t"}}, ""},
+    };
+    launch();
+    auto& users = facade().retrieveProxy<UsersProxy>();
+    QString sent;
+    facade().observe(Notifications::SN_USER_LOGGED_IN, lifetime(), [&](const Notifications::SocialSignIn& body) {
+        sent = QStringList{body.user_id, body.access_token, body.oauth_token, body.oauth_verifier}.join(' ').trimmed();
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.value_or(QStringList()).join(' ').toStdString());
+        sent.clear();
+        users.setLoginThroughSN(c.mode);
+        runtime().invoke({c.arguments});
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(users.loginThroughSN(), c.staysPending ? c.mode : "typeOfSN_none");
+    }
+}
+
+} // namespace
+} // namespace gearwick::test
