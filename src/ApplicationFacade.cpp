@@ -14,6 +14,8 @@
 #include "model/languages/LanguagesProxy.h"
 #include "model/parts/PartSlotsProxy.h"
 #include "model/settings/SettingsProxy.h"
+#include "model/sharing/SharingProxy.h"
+#include "model/sharing/SharingVkProxy.h"
 #include "model/tunings/TuningsProxy.h"
 #include "model/users/UsersProxy.h"
 #include "view/components/core/AlertView.h"
@@ -35,6 +37,11 @@ void showWritingError() {
 
 void showToast(const QString& text, Seconds duration) {
     AlertView::show(text, duration);
+}
+
+Callback<void()> showLastingToast(const QString& text) {
+    const auto toast = AlertView::show(text, Alert::NO_TIMEOUT);
+    return {toast->lifetime(), [toast] { AlertView::hideAlertView(toast); }};
 }
 
 void showFinalBox(const QString& text, const QString& buttonTitle, const Callback<void()>& onButton) {
@@ -74,7 +81,10 @@ void ApplicationFacade::initializeModel() {
     registerProxy(std::make_shared<LanguagesProxy>(m_httpClient));
     registerProxy(std::make_shared<PartSlotsProxy>());
     registerProxy(std::make_shared<SettingsProxy>());
+    registerProxy(std::make_shared<SharingProxy>());
+    registerProxy(std::make_shared<SharingVkProxy>());
 
+    retrieveProxy<SharingProxy>().showLastingToast = {lifetime(), showLastingToast};
     auto& users = retrieveProxy<UsersProxy>();
     users.showToast = {lifetime(), showToast};
     users.showFinalBox = {lifetime(), showFinalBox};

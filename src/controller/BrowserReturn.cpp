@@ -2,6 +2,8 @@
 
 #include "com/utils/Logger.h"
 #include "model/Notifications.h"
+#include "model/sharing/SharingProxy.h"
+#include "model/sharing/SharingVkProxy.h"
 #include "model/users/UsersProxy.h"
 
 #include <QUrl>
@@ -29,6 +31,10 @@ void deliver(const QString& mode, ReturnValues values) {
         signIn({.typeOfSN = mode, .access_token = token});
     else if (mode == UsersProxy::typeOfSN_VK && !userId.isEmpty())
         signIn({.typeOfSN = mode, .user_id = userId, .access_token = token});
+    else if (mode == UsersProxy::typeOfSN_shareInFB)
+        facade().retrieveProxy<SharingProxy>().finish_autorize(token);
+    else if (mode == UsersProxy::typeOfSN_shareInVK && !userId.isEmpty())
+        facade().retrieveProxy<SharingVkProxy>().finish_autorize(userId, token);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "controller/AssetsScaleFinder.h"
 #include "model/assets/AssetsProxy.h"
 #include "model/core/Constants.h"
+#include "model/sharing/SharingProxy.h"
+#include "model/sharing/SharingVkProxy.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -49,10 +51,18 @@ void reportMissingTexture(const QString& file) {
     label->setY(screen.height() - label->height() - fontSize);
 }
 
+void handOverWatermark(SharingService& service) {
+    service.logoBitmap = EmbeddedPictures::watermark();
+    service.screenScale = stage().contentScale();
+}
+
 void continueInWindow(const Notifications::Startup& startup, const std::shared_ptr<DisplayObject>& splash) {
     stage().start();
     facade().registerMediator(
         std::make_shared<WindowMediator>(std::static_pointer_cast<Window>(stage().root()), startup.httpClient));
+
+    handOverWatermark(facade().retrieveProxy<SharingProxy>());
+    handOverWatermark(facade().retrieveProxy<SharingVkProxy>());
 
     auto& assets = facade().retrieveProxy<AssetsProxy>();
     assets.setScale(stage().contentScale());
