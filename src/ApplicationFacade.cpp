@@ -1,6 +1,8 @@
 #include "ApplicationFacade.h"
 
 #include "controller/AuthUserCommand.h"
+#include "controller/DisplayTuningsListScreenCommand.h"
+#include "controller/DisplayTunningNameInputPopUpCommand.h"
 #include "controller/NavigationCommands.h"
 #include "controller/StartupCommand.h"
 #include "model/assets/AssetsProxy.h"
@@ -94,6 +96,8 @@ void ApplicationFacade::initializeModel() {
 void ApplicationFacade::initializeController() {
     using namespace Notifications;
     registerCommand<StartupCommand>(STARTUP);
+    registerCommand<DisplayTuningsListScreenCommand>(DISPLAY_TUNINGS_LIST_SCREEN);
+    registerCommand<DisplayTunningNameInputPopUpCommand>(DISPLAY_TUNNING_NAME_INPUT_POP_UP);
     registerCommand<DisplayPreviousScreenCommand>(DISPLAY_PREVIOUS_SCREEN);
     registerCommand<DisplayRootScreenCommand>(DISPLAY_ROOT_SCREEN);
     registerCommand<RemovePopUpCommand>(REMOVE_POP_UP);

@@ -64,7 +64,7 @@ void TuningsProxy::loadTunings(int startIndex, const User& user) {
     };
     const FormFields query{
         {"userId", user.id}, {"skip", QString::number(startIndex)}, {"limit", QString::number(PAGE_SIZE)}};
-    httpClient().getPath(TUNINGS, query, {lifetime(), onAnswer});
+    httpClient().getPath(TUNINGS, query, {m_pageLoad.renew(), onAnswer});
 }
 
 void TuningsProxy::deleteTuning(const Tuning& tuning) {

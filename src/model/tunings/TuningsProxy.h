@@ -21,7 +21,8 @@ public:
 
     explicit TuningsProxy(std::shared_ptr<HttpClient> httpClient) : ServiceProxy(NAME, std::move(httpClient)) {}
 
-    /// Loads the page after the first `startIndex` tunings. Sends TUNINGS_LOADED or TUNINGS_LOADING_FAILED.
+    /// Loads the page after the first `startIndex` tunings. Sends TUNINGS_LOADED or TUNINGS_LOADING_FAILED, unless
+    /// another page is asked for first.
     void loadTunings(int startIndex, const User& user);
     /// Sends TUNING_DELETED or TUNING_DELETION_FAILED.
     void deleteTuning(const Tuning& tuning);
@@ -43,6 +44,8 @@ private:
     void countUpload(const std::shared_ptr<Save>& save, bool uploaded);
     void sendTuning(const std::shared_ptr<Save>& save);
     static void endSave(const Save& save, bool saved);
+
+    Scope m_pageLoad{lifetime()};
 };
 
 } // namespace gearwick

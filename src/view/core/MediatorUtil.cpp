@@ -2,6 +2,10 @@
 
 #include "platform/controls/Control.h"
 #include "platform/mvc/Mediator.h"
+#include "view/TuningsListScreenMediator.h"
+#include "view/TunningNameInputPopUpMediator.h"
+#include "view/components/tunings/TuningsListScreen.h"
+#include "view/components/tunings/editing/TunningNameInputPopUp.h"
 
 #include <stdexcept>
 
@@ -23,6 +27,8 @@ std::shared_ptr<Mediator> make(const std::shared_ptr<Control>& control) {
 std::shared_ptr<Mediator> MediatorUtil::mediatorForControl(const std::shared_ptr<Control>& control) {
     const std::initializer_list<Factory> factories{
         // Screens and pop-ups, one to a line.
+        make<TunningNameInputPopUp, TunningNameInputPopUpMediator>,
+        make<TuningsListScreen, TuningsListScreenMediator>,
     };
     for (const Factory factory : factories) {
         if (auto mediator = factory(control))

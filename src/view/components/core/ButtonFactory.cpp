@@ -108,4 +108,9 @@ std::shared_ptr<Scale9Image> ButtonFactory::panelSkin() {
     return std::make_shared<Scale9Image>(assetManager().getTexture("popUpBackground"), CENTER);
 }
 
+std::shared_ptr<Scale9Image> ButtonFactory::roundFrame() {
+    constexpr QRectF CENTER{23, 23, 15, 7};
+    return std::make_shared<Scale9Image>(assetManager().getTexture("roundFrame"), CENTER);
+}
+
 } // namespace gearwick

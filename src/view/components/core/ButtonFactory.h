@@ -33,6 +33,8 @@ public:
     static std::shared_ptr<Scale3Image> barSkin(const QString& textureName, Rgb color);
     /// The rounded panel of pop-ups and alerts.
     static std::shared_ptr<Scale9Image> panelSkin();
+    /// The dark frame with round inner corners that lies over the edges of a screen.
+    static std::shared_ptr<Scale9Image> roundFrame();
 };
 
 } // namespace gearwick

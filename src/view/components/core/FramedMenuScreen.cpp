@@ -10,7 +10,6 @@ namespace gearwick {
 
 namespace {
 
-constexpr QRectF FRAME_CENTER{23, 23, 15, 7};
 constexpr double HANDLE_LEFT_CAP = 20;
 constexpr double HANDLE_MIDDLE = 21;
 constexpr double HANDLE_BOTTOM_MARGIN = 6;
@@ -52,7 +51,8 @@ void FramedMenuScreen::initialize() {
     StackedScreen::initialize();
     addEventListener(TOUCH, lifetime(), [this](const TouchEvent& event) { touchHandler(event); });
 
-    m_frameImage = addNew<Scale9Image>(assetManager().getTexture("roundFrame"), FRAME_CENTER);
+    m_frameImage = ButtonFactory::roundFrame();
+    addChild(m_frameImage);
     m_handleBarImage = addNew<Scale3Image>(handleTexture(), HANDLE_LEFT_CAP, HANDLE_MIDDLE);
     m_handleBarImage->setWidth(handleWidth());
     if (const auto texture = menuBackgroundTexture())

@@ -28,6 +28,8 @@ inline constexpr Rgb CIRCLE_BUTTON_TEXT = 0xC0C2C2;
 
 class DisplayObject;
 
+inline constexpr double DIMMED_ALPHA = 0.5;
+
 /// An available control is opaque and takes touches; an unavailable one is dimmed and lets them through.
 void setAvailable(DisplayObject& control, bool available);
 
