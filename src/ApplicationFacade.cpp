@@ -3,6 +3,8 @@
 #include "controller/AuthUserCommand.h"
 #include "controller/DisplayTuningsListScreenCommand.h"
 #include "controller/DisplayTunningNameInputPopUpCommand.h"
+#include "controller/DisplayBrandsScreenCommand.h"
+#include "controller/DisplayMoreCarsPopUpCommand.h"
 #include "controller/NavigationCommands.h"
 #include "controller/StartupCommand.h"
 #include "model/assets/AssetsProxy.h"
@@ -98,6 +100,8 @@ void ApplicationFacade::initializeController() {
     registerCommand<StartupCommand>(STARTUP);
     registerCommand<DisplayTuningsListScreenCommand>(DISPLAY_TUNINGS_LIST_SCREEN);
     registerCommand<DisplayTunningNameInputPopUpCommand>(DISPLAY_TUNNING_NAME_INPUT_POP_UP);
+    registerCommand<DisplayBrandsScreenCommand>(DISPLAY_BRANDS_SCREEN);
+    registerCommand<DisplayMoreCarsPopUpCommand>(DISPLAY_MORE_CARS_POP_UP);
     registerCommand<DisplayPreviousScreenCommand>(DISPLAY_PREVIOUS_SCREEN);
     registerCommand<DisplayRootScreenCommand>(DISPLAY_ROOT_SCREEN);
     registerCommand<RemovePopUpCommand>(REMOVE_POP_UP);

@@ -98,11 +98,11 @@ void LanguagesProxy::loadLanguage(const Language& language) {
             else
                 sendNotification(Notifications::LANGUAGE_LOADING_FAILED);
         };
-        retrieveProxy<UsersProxy>().getVersion({lifetime(), onVersion});
+        retrieveProxy<UsersProxy>().getVersion({m_translationLoad.lifetime(), onVersion});
     };
     httpClient().getPathCached(translationsPath(language.code), {},
                                refresh ? HttpCachePolicy::INTERNET_FIRST : HttpCachePolicy::CACHE_FIRST,
-                               {lifetime(), onAnswer});
+                               {m_translationLoad.renew(), onAnswer});
 }
 
 std::optional<Language> LanguagesProxy::keepTranslation(const Language& entry, const HttpResult& result) {

@@ -35,7 +35,7 @@ public:
     /// Sends LANGUAGES_LOADED or LANGUAGES_LOADING_FAILED.
     void loadLanguages();
     /// Loads the texts for `language.code`, checks the service's version, and sends LANGUAGE_LOADED or
-    /// LANGUAGE_LOADING_FAILED. Sends neither when the version is refused.
+    /// LANGUAGE_LOADING_FAILED. Sends neither when the version is refused, or when a later call comes first.
     void loadLanguage(const Language& language);
 
 private:
@@ -43,6 +43,7 @@ private:
 
     std::vector<Language> m_languages;
     std::map<QString, Language> m_loadedByCode;
+    Scope m_translationLoad{lifetime()};
 };
 
 } // namespace gearwick

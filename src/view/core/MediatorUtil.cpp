@@ -6,6 +6,9 @@
 #include "view/TunningNameInputPopUpMediator.h"
 #include "view/components/tunings/TuningsListScreen.h"
 #include "view/components/tunings/editing/TunningNameInputPopUp.h"
+#include "view/BrandsScreenMediator.h"
+#include "view/MoreCarsPopUpMediator.h"
+#include "view/components/brands/BrandsScreen.h"
 
 #include <stdexcept>
 
@@ -29,6 +32,8 @@ std::shared_ptr<Mediator> MediatorUtil::mediatorForControl(const std::shared_ptr
         // Screens and pop-ups, one to a line.
         make<TunningNameInputPopUp, TunningNameInputPopUpMediator>,
         make<TuningsListScreen, TuningsListScreenMediator>,
+        make<BrandsScreen, BrandsScreenMediator>,
+        make<MoreCarsPopUp, MoreCarsPopUpMediator>,
     };
     for (const Factory factory : factories) {
         if (auto mediator = factory(control))

@@ -8,6 +8,7 @@
 
 namespace gearwick {
 
+class AdControl;
 class Brand;
 class Car;
 class LanguagePicker;
@@ -45,18 +46,18 @@ public:
     void setSelectedBrandIndex(int index);
 
     void setLanguages(std::vector<Language> languages);
-    /// The language that the picker names.
-    [[nodiscard]] const std::optional<Language>& selectedLanguage() const { return m_selectedLanguage; }
+    /// The language that the picker names. Setting it sends no event.
+    [[nodiscard]] const std::optional<Language>& selectedLanguage() const;
     void setSelectedLanguage(std::optional<Language> language);
     void closeLanguagePickerList();
 
-    void setUserSignedIn(bool signedIn);
+    void setUserSignedIn(bool signedIn) { assign(m_userSignedIn, signedIn, Invalid::STATE); }
 
     /// The choice between BASIC, on the left, and HIGH. Null on a weak device.
     [[nodiscard]] const std::shared_ptr<MultilingualToggleSwitch>& miniFrameCheck() const { return m_miniFrameCheck; }
 
     /// Hands an ad control, and this screen's navigator, to the ad coordinator.
-    void setAdsButton(const std::shared_ptr<DisplayObject>& adsButton);
+    void setAdsButton(const std::shared_ptr<AdControl>& adsButton);
 
     /// Also makes `language` that of the whole application.
     void updateWithLanguage(const Language& language) override;
@@ -80,15 +81,13 @@ private:
 
     void addFeaturedList();
     void addMenuLists();
-    void addButtons();
+    void addControls();
     std::shared_ptr<Button> addCircleButton(const QString& textureName, EventType<> event);
     void addMiniFrameCheck();
-    void addLanguagePicker();
 
     void layoutFeaturedList();
     void layoutButtons();
     void showTexts();
-    void showBrands();
 
     void brandsListChangeHandler();
     void reportChosenCar(CarList& list);
@@ -99,8 +98,6 @@ private:
     Cars m_featuredCars;
     Brands m_brands;
     std::shared_ptr<Brand> m_lastSelectedBrand;
-    std::vector<Language> m_languages;
-    std::optional<Language> m_selectedLanguage;
     /// The language of the texts.
     std::optional<Language> m_language;
     bool m_userSignedIn = false;
