@@ -3,17 +3,7 @@
 #include "standin/service/PreparedContent.h"
 #include "standin/service/Service.h"
 #include "standin/service/TinyCatalogue.h"
-
-#ifdef HAS_STUDIO
 #include "standin/studio/Studio.h"
-#else
-namespace standin {
-constexpr int STUDIO_VERSION = -1;
-void renderShowroom(CatalogueWriter& writer, const std::function<void(double)>&) {
-    tiny::write(writer);
-}
-} // namespace standin
-#endif
 
 #include <QCommandLineParser>
 #include <QDir>
