@@ -9,6 +9,9 @@ namespace gearwick {
 /// A wheel brand, and the picture source of its logo.
 class DiskBrand final : public PersistentImageProvider {
 public:
+    /// A new entry that stands for all brands.
+    static std::shared_ptr<DiskBrand> allBrands();
+
     QString localFile() const override;
     QString remoteUrl() const override { return imageUrl; }
     double brightness() const override { return m_brightness; }

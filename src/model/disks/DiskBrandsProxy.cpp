@@ -6,23 +6,12 @@
 #include "model/disks/DiskBrandsParser.h"
 
 namespace gearwick {
-namespace {
-
-std::shared_ptr<DiskBrand> allBrandsEntry() {
-    auto entry = std::make_shared<DiskBrand>();
-    entry->id = "0";
-    entry->name = "All brands";
-    entry->isAllBrands = true;
-    return entry;
-}
-
-} // namespace
 
 void DiskBrandsProxy::loadDiskBrands() {
     const auto onAnswer = [this](const HttpResult& result) {
         const bool loaded = readList(result, [](const QJsonArray& entries) {
             auto brands = DiskBrandsParser().parseObjects(entries);
-            brands.insert(brands.begin(), allBrandsEntry());
+            brands.insert(brands.begin(), DiskBrand::allBrands());
             Disk::brandList = std::move(brands);
         });
         sendNotification(loaded ? Notifications::DISK_BRANDS_LOADED : Notifications::DISK_BRANDS_LOADING_FAILED);
