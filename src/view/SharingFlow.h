@@ -31,6 +31,7 @@ public:
     void stop();
 
 private:
+    static void showPreparingError(const QString& text);
     void askForMessage(const QString& title);
     void capture(const QString& message);
     void upload(const QString& message);

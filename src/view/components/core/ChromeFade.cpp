@@ -29,6 +29,7 @@ struct ChromeFade::FadedView {
     bool restingTouchable = true;
     /// The share of the resting alpha that shows.
     double opacity = 1;
+    bool hidden = false;
     Scope animation;
 };
 
@@ -37,15 +38,16 @@ ChromeFade::ChromeFade(Lifetime owner) : m_owner(owner), m_return(std::move(owne
 ChromeFade::~ChromeFade() = default;
 
 void ChromeFade::fadeOut(const Views& views, Callback<void()> faded) {
-    const bool wasHidden = std::exchange(m_hidden, true);
+    m_hidden = true;
     for (const auto& view : views) {
         if (!view)
             continue;
         FadedView* entry = find(*view);
         if (!entry)
             entry = m_views.emplace_back(std::make_unique<FadedView>(view, m_owner)).get();
-        else if (!wasHidden)
+        else if (!entry->hidden)
             entry->restingTouchable = view->touchable();
+        entry->hidden = true;
         view->setTouchable(false);
         animate(*entry, 0, 0s);
     }
@@ -57,7 +59,7 @@ void ChromeFade::fadeIn(Seconds delay) {
     if (!std::exchange(m_hidden, false))
         return;
     for (const auto& entry : m_views) {
-        if (const auto view = entry->view.lock())
+        if (const auto view = entry->view.lock(); view && std::exchange(entry->hidden, false))
             view->setTouchable(entry->restingTouchable);
         animate(*entry, 1, delay);
     }
@@ -74,7 +76,7 @@ void ChromeFade::setAvailable(DisplayObject& view, bool available) {
         return;
     entry->remember(view);
     entry->setOpacity(entry->opacity);
-    view.setTouchable(available && !m_hidden);
+    view.setTouchable(available && !entry->hidden);
 }
 
 ChromeFade::FadedView* ChromeFade::find(const DisplayObject& view) const {
