@@ -49,7 +49,6 @@ private:
     void startHtml(const QString& fragment);
     void handOverSlot();
     void loadPage(const QString& fragment);
-    void showRendering();
     void setLive(bool live);
     void openLink() const;
     void updateViewport();

@@ -36,7 +36,7 @@ private:
     void layoutCaption();
     void applySize();
     void requestSettings();
-    [[nodiscard]] bool isFace(const DisplayObject& object) const;
+    [[nodiscard]] bool beganOnFace(const Touch& touch) const;
 
     std::shared_ptr<Button> m_backButton;
     std::shared_ptr<Button> m_settingsButton;

@@ -6,6 +6,7 @@
 namespace gearwick {
 
 class MultilingualLabel;
+class Tween;
 
 /// A titled panel that slides up from the bottom edge over a dimmed band. A tap on its tab or on the band closes it,
 /// and so does dragging the tab down.
@@ -41,7 +42,7 @@ private:
     void handleTouch(const TouchEvent& event);
     void dragBy(double distance);
     void endDrag(TouchPhase phase);
-    void slideTo(double y, std::function<void()> arrived = {});
+    Tween& slideTo(double y);
     void updateDimming();
     void dismiss();
     [[nodiscard]] double openY() const;

@@ -37,6 +37,7 @@ protected:
 private:
     void addSwatch(const PartColor& color);
     void addSeparator();
+    [[nodiscard]] double nextX() const;
     void choose(const PartColor& color);
 
     std::optional<Language> m_language;

@@ -7,8 +7,7 @@
 namespace gearwick {
 
 class Button;
-class Image;
-class Quad;
+class PanelGround;
 struct DiskOption;
 template <class T>
 class List;
@@ -49,8 +48,7 @@ private:
     std::shared_ptr<PartSlot> m_partSlot;
     /// Off while the rows are being set from the model.
     bool m_dispatches = true;
-    std::shared_ptr<Quad> m_background;
-    std::shared_ptr<Image> m_shadow;
+    std::shared_ptr<PanelGround> m_ground;
     std::shared_ptr<Row> m_rotationRow;
     std::shared_ptr<Row> m_camberRow;
     std::shared_ptr<Row> m_offsetRow;

@@ -9,9 +9,10 @@ namespace gearwick {
 
 class Button;
 class Image;
-class MaterialList;
 class MultilingualLabel;
+class PanelGround;
 class Quad;
+class RadioColumn;
 
 /// Shows a colour. As a panel it shows the colour and the material of a slot, and opens to list the materials of the
 /// slot's part; it also serves as a swatch of the colour row and as a bare list of materials. It starts WIDTH wide.
@@ -45,6 +46,7 @@ public:
     void close(bool animation = true);
 
     void updateWithLanguage(const Language& language) override;
+    [[nodiscard]] DisplayObject* hitTest(QPointF local, HitMode mode) override;
 
     /// The form, to be chosen before the view is first shown. Without `showsMaterial` it is a swatch.
     bool showsMaterial = true;
@@ -58,10 +60,11 @@ protected:
 private:
     void addColorDisplay();
     void showColor();
-    void showMaterialName();
+    void showMaterialName(const std::shared_ptr<PartMaterial>& material);
+    [[nodiscard]] QString titleOf(const PartMaterial& material) const;
     void listMaterials();
     void chooseMaterial(const QString& name);
-    void animateTo(double width);
+    void animateTo(bool open);
     void finishAnimation();
     void layout();
 
@@ -71,16 +74,16 @@ private:
     bool m_opened = false;
     /// Whether the panel is open or on its way there.
     bool m_opening = false;
+    bool m_animating = false;
     Scope m_animation{lifetime()};
 
-    std::shared_ptr<Quad> m_background;
-    std::shared_ptr<Image> m_shadow;
+    std::shared_ptr<PanelGround> m_ground;
     std::shared_ptr<Button> m_pressArea;
     std::shared_ptr<Image> m_sample;
     std::shared_ptr<MultilingualLabel> m_colorLabel;
     std::shared_ptr<MultilingualLabel> m_materialLabel;
     std::shared_ptr<Quad> m_separator;
-    std::shared_ptr<MaterialList> m_materials;
+    std::shared_ptr<RadioColumn> m_materials;
 };
 
 } // namespace gearwick

@@ -7,10 +7,9 @@
 
 namespace gearwick {
 
-class Image;
 class MultilingualLabel;
+class PanelGround;
 class Part;
-class Quad;
 class RadioColumn;
 
 /// The panel that switches the lights or the neon of a slot's part on and off. It starts WIDTH wide.
@@ -37,12 +36,10 @@ protected:
 private:
     void listStates(const Part& part);
     void choose(const QString& stateName);
-    void layout();
 
     std::shared_ptr<PartSlot> m_partSlot;
     std::optional<Language> m_language;
-    std::shared_ptr<Quad> m_background;
-    std::shared_ptr<Image> m_shadow;
+    std::shared_ptr<PanelGround> m_ground;
     std::shared_ptr<MultilingualLabel> m_neonTitle;
     std::shared_ptr<RadioColumn> m_radios;
 };

@@ -28,7 +28,7 @@ public:
     /// Takes the car's range. A larger suspension lowers the car, so `max` becomes the value of the shortest screw.
     void setMinMaxSuspension(int min, int max);
 
-    /// With equal bounds the screw rests in the middle.
+    /// From MIN_HEIGHT to MAX_HEIGHT. With equal bounds the screw rests in the middle.
     [[nodiscard]] int heightForSuspension(int suspension) const;
     /// The negation of the value that heightForSuspension() maps to `height`.
     [[nodiscard]] int suspensionForHeight(int height) const;
@@ -45,7 +45,8 @@ private:
     };
 
     void handleTouch(const TouchEvent& event);
-    void dragTo(int height);
+    void dragTo(int wantedHeight);
+    [[nodiscard]] double range() const { return static_cast<double>(m_maxSuspension) - m_minSuspension; }
 
     int m_minSuspension = -15;
     int m_maxSuspension = 15;
