@@ -117,8 +117,7 @@ Tween& Tween::animate(double start, double end, std::function<void(double)> set)
 Tween& Tween::animateTarget(double (DisplayObject::*get)() const, void (DisplayObject::*set)(double), double end) {
     if (!m_target)
         throw std::logic_error("This tween has no target.");
-    return animate([this, get] { return (m_target->*get)(); }, [this, set](double value) { (m_target->*set)(value); },
-                   end);
+    return animate(std::bind_front(get, m_target), std::bind_front(set, m_target), end);
 }
 
 Tween& Tween::delay(Seconds delay) {
