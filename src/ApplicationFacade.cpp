@@ -1,11 +1,13 @@
 #include "ApplicationFacade.h"
 
 #include "controller/AuthUserCommand.h"
-#include "controller/DisplayTuningsListScreenCommand.h"
-#include "controller/DisplayTunningNameInputPopUpCommand.h"
 #include "controller/DisplayBrandsScreenCommand.h"
 #include "controller/DisplayMoreCarsPopUpCommand.h"
+#include "controller/DisplayTuningSharingPopUpCommand.h"
+#include "controller/DisplayTuningsListScreenCommand.h"
+#include "controller/DisplayTunningNameInputPopUpCommand.h"
 #include "controller/NavigationCommands.h"
+#include "controller/SignInCommands.h"
 #include "controller/StartupCommand.h"
 #include "model/assets/AssetsProxy.h"
 #include "model/brands/BrandsProxy.h"
@@ -106,6 +108,10 @@ void ApplicationFacade::initializeController() {
     registerCommand<DisplayRootScreenCommand>(DISPLAY_ROOT_SCREEN);
     registerCommand<RemovePopUpCommand>(REMOVE_POP_UP);
     registerCommand<AuthUserCommand>(AUTHENTICATE_USER);
+    registerCommand<DisplayLoginScreenCommand>(DISPLAY_LOGIN_SCREEN);
+    registerCommand<DisplayRegisterScreenCommand>(DISPLAY_REGISTER_SCREEN);
+    registerCommand<DisplayForgottenPasswordScreenCommand>(DISPLAY_FORGOTTEN_PASSWORD_SCREEN);
+    registerCommand<DisplayTuningSharingPopUpCommand>(DISPLAY_TUNING_SHARING_POP_UP);
 }
 
 } // namespace gearwick

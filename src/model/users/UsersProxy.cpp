@@ -31,6 +31,12 @@ std::shared_ptr<const User> userFrom(const QJsonValue& userJSON) {
     return std::make_shared<User>(User{userJSON["_id"].toVariant().toString(), userJSON["username"].toString()});
 }
 
+bool refusesCredentials(int status) {
+    constexpr int UNAUTHORIZED = 401;
+    constexpr int FORBIDDEN = 403;
+    return status == REFUSED || status == UNAUTHORIZED || status == FORBIDDEN;
+}
+
 /// Only a version of three or more parts can be refused.
 bool versionPasses(const QString& version) {
     const QStringList parts = version.split('.');
@@ -70,6 +76,7 @@ void UsersProxy::login(const QString& username, const QString& password, const F
     const bool byPassword = !username.isEmpty() && !password.isEmpty();
     const auto request = byPassword ? SignInRequest::withPassword(username, password) : SignInRequest{path, params};
     const auto onAnswer = [this, username, password, params, path](const HttpResult& result) {
+        m_loginRefused = !result.success && refusesCredentials(httpClient().lastErrorStatusCode());
         if (!signIn(result)) {
             sendNotification(Notifications::USER_LOGIN_FAILED);
             reportUnreadableAnswer(result);
@@ -79,7 +86,7 @@ void UsersProxy::login(const QString& username, const QString& password, const F
         sendNotification(Notifications::USER_LOGGED_IN);
         sendNotification(Notifications::USER_AUTHENTICATED, {.wasAlreadyAuthenticated = false});
     };
-    httpClient().postPath(request.path, request.fields, {lifetime(), onAnswer});
+    httpClient().postPath(request.path, request.fields, {m_login.renew(), onAnswer});
 }
 
 void UsersProxy::registerUser(const QString& email, const QString& username, const QString& password, bool subscribe) {

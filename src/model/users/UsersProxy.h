@@ -37,6 +37,10 @@ public:
     /// then USER_AUTHENTICATED, or USER_LOGIN_FAILED.
     void login(const QString& username, const QString& password, const FormFields& params = {},
                const QString& path = {});
+    /// Gives up the login() under way, as the next login() does too: neither a notification nor an alert follows.
+    void cancelLogin() { m_login.cancel(); }
+    /// Whether the last login() that was answered failed for its credentials, and not for the network or the server.
+    [[nodiscard]] bool wasLoginRefused() const { return m_loginRefused; }
     /// Sends USER_REGISTERED and then USER_AUTHENTICATED, or USER_REGISTRATION_FAILED.
     void registerUser(const QString& email, const QString& username, const QString& password, bool subscribe);
     /// Sends PASSWORD_RESET or PASSWORD_RESETTING_FAILED.
@@ -109,6 +113,8 @@ private:
     CacheBookkeeping m_bookkeeping{m_store};
     LaunchCounter m_launchCounter{m_store};
     std::shared_ptr<const User> m_currentUser;
+    Scope m_login{lifetime()};
+    bool m_loginRefused = false;
 };
 
 } // namespace gearwick

@@ -2,13 +2,21 @@
 
 #include "platform/controls/Control.h"
 #include "platform/mvc/Mediator.h"
+#include "view/BrandsScreenMediator.h"
+#include "view/ForgottenPasswordScreenMediator.h"
+#include "view/LoginScreenMediator.h"
+#include "view/MoreCarsPopUpMediator.h"
+#include "view/RegisterScreenMediator.h"
+#include "view/TuningSharingPopUpMediator.h"
 #include "view/TuningsListScreenMediator.h"
 #include "view/TunningNameInputPopUpMediator.h"
-#include "view/components/tunings/TuningsListScreen.h"
-#include "view/components/tunings/editing/TunningNameInputPopUp.h"
-#include "view/BrandsScreenMediator.h"
-#include "view/MoreCarsPopUpMediator.h"
 #include "view/components/brands/BrandsScreen.h"
+#include "view/components/login/ForgottenPasswordScreen.h"
+#include "view/components/login/LoginScreen.h"
+#include "view/components/login/RegisterScreen.h"
+#include "view/components/tunings/TuningsListScreen.h"
+#include "view/components/tunings/editing/TuningSharingPopUp.h"
+#include "view/components/tunings/editing/TunningNameInputPopUp.h"
 
 #include <stdexcept>
 
@@ -34,6 +42,10 @@ std::shared_ptr<Mediator> MediatorUtil::mediatorForControl(const std::shared_ptr
         make<TuningsListScreen, TuningsListScreenMediator>,
         make<BrandsScreen, BrandsScreenMediator>,
         make<MoreCarsPopUp, MoreCarsPopUpMediator>,
+        make<LoginScreen, LoginScreenMediator>,
+        make<RegisterScreen, RegisterScreenMediator>,
+        make<ForgottenPasswordScreen, ForgottenPasswordScreenMediator>,
+        make<TuningSharingPopUp, TuningSharingPopUpMediator>,
     };
     for (const Factory factory : factories) {
         if (auto mediator = factory(control))
