@@ -4,6 +4,7 @@
 #include "controller/DisplayBrandsScreenCommand.h"
 #include "controller/DisplayMoreCarsPopUpCommand.h"
 #include "controller/DisplayTuningSharingPopUpCommand.h"
+#include "controller/DisplayTuningScreenCommand.h"
 #include "controller/DisplayTuningsListScreenCommand.h"
 #include "controller/DisplayTunningNameInputPopUpCommand.h"
 #include "controller/NavigationCommands.h"
@@ -100,6 +101,7 @@ void ApplicationFacade::initializeModel() {
 void ApplicationFacade::initializeController() {
     using namespace Notifications;
     registerCommand<StartupCommand>(STARTUP);
+    registerCommand<DisplayTuningScreenCommand>(DISPLAY_TUNING_SCREEN);
     registerCommand<DisplayTuningsListScreenCommand>(DISPLAY_TUNINGS_LIST_SCREEN);
     registerCommand<DisplayTunningNameInputPopUpCommand>(DISPLAY_TUNNING_NAME_INPUT_POP_UP);
     registerCommand<DisplayBrandsScreenCommand>(DISPLAY_BRANDS_SCREEN);

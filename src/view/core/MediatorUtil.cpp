@@ -16,6 +16,13 @@
 #include "view/components/login/RegisterScreen.h"
 #include "view/components/tunings/TuningsListScreen.h"
 #include "view/components/tunings/editing/TuningSharingPopUp.h"
+#include "view/MoreCarsPopUpMediator.h"
+#include "view/TuningScreenMediator.h"
+#include "view/TuningsListScreenMediator.h"
+#include "view/TunningNameInputPopUpMediator.h"
+#include "view/components/brands/BrandsScreen.h"
+#include "view/components/tuning/TuningScreen.h"
+#include "view/components/tunings/TuningsListScreen.h"
 #include "view/components/tunings/editing/TunningNameInputPopUp.h"
 
 #include <stdexcept>
@@ -39,6 +46,7 @@ std::shared_ptr<Mediator> MediatorUtil::mediatorForControl(const std::shared_ptr
     const std::initializer_list<Factory> factories{
         // Screens and pop-ups, one to a line.
         make<TunningNameInputPopUp, TunningNameInputPopUpMediator>,
+        make<TuningScreen, TuningScreenMediator>,
         make<TuningsListScreen, TuningsListScreenMediator>,
         make<BrandsScreen, BrandsScreenMediator>,
         make<MoreCarsPopUp, MoreCarsPopUpMediator>,

@@ -40,6 +40,7 @@ TuningMenu::TuningMenu(TuningScreen& screen, const std::shared_ptr<Image>& arrow
     m_paint = addNew<PaintPanels>();
     m_paint->setY(m_statePanel->y());
 
+    arrow->setName("tabArrow");
     arrow->setY(tabsBottom);
     arrow->setTouchable(false);
     addChild(arrow);
