@@ -5,6 +5,9 @@
 #include "controller/DisplayMoreCarsPopUpCommand.h"
 #include "controller/DisplayTuningSharingPopUpCommand.h"
 #include "controller/DisplayTuningScreenCommand.h"
+#include "controller/DisplayDownloadsPopUpCommand.h"
+#include "controller/DisplayMoreCarsPopUpCommand.h"
+#include "controller/DisplayTuningSettingsPopUpCommand.h"
 #include "controller/DisplayTuningsListScreenCommand.h"
 #include "controller/DisplayTunningNameInputPopUpCommand.h"
 #include "controller/NavigationCommands.h"
@@ -108,6 +111,8 @@ void ApplicationFacade::initializeController() {
     registerCommand<DisplayMoreCarsPopUpCommand>(DISPLAY_MORE_CARS_POP_UP);
     registerCommand<DisplayPreviousScreenCommand>(DISPLAY_PREVIOUS_SCREEN);
     registerCommand<DisplayRootScreenCommand>(DISPLAY_ROOT_SCREEN);
+    registerCommand<DisplayDownloadsPopUpCommand>(DISPLAY_DOWNLOADS_POP_UP);
+    registerCommand<DisplayTuningSettingsPopUpCommand>(DISPLAY_TUNING_SETTINGS_POP_UP);
     registerCommand<RemovePopUpCommand>(REMOVE_POP_UP);
     registerCommand<AuthUserCommand>(AUTHENTICATE_USER);
     registerCommand<DisplayLoginScreenCommand>(DISPLAY_LOGIN_SCREEN);

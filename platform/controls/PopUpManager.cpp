@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/PerRun.h"
 
+#include <algorithm>
 #include <map>
 
 namespace gearwick {
@@ -98,6 +99,10 @@ bool PopUpManager::isPopUp(const DisplayObject& object) {
 
 bool PopUpManager::isModal(const DisplayObject& object) {
     return isPopUp(object) && entries().at(&object)->overlay;
+}
+
+bool PopUpManager::hasModalPopUp() {
+    return std::ranges::any_of(entries(), [](const auto& shown) { return shown.second->overlay != nullptr; });
 }
 
 } // namespace gearwick

@@ -23,6 +23,7 @@ public:
 
     [[nodiscard]] static bool isPopUp(const DisplayObject& object);
     [[nodiscard]] static bool isModal(const DisplayObject& object);
+    [[nodiscard]] static bool hasModalPopUp();
 };
 
 } // namespace gearwick

@@ -1,5 +1,6 @@
 #include "platform/controls/Screen.h"
 
+#include "platform/controls/PopUpManager.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Stage.h"
 
@@ -16,7 +17,8 @@ Screen::Screen() {
 bool Screen::handleKey(int key) {
     const auto navigator = owner();
     const bool leaving = navigator && navigator->activeScreen().get() != this;
-    if (key != Qt::Key_Back || leaving || !m_backButtonHandler)
+    // A screen that has come back below a pop-up is asked before it, but the key is the pop-up's.
+    if (key != Qt::Key_Back || leaving || !m_backButtonHandler || PopUpManager::hasModalPopUp())
         return false;
     m_backButtonHandler();
     return true;

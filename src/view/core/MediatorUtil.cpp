@@ -22,6 +22,14 @@
 #include "view/TunningNameInputPopUpMediator.h"
 #include "view/components/brands/BrandsScreen.h"
 #include "view/components/tuning/TuningScreen.h"
+#include "view/DownloadsPopUpMediator.h"
+#include "view/MoreCarsPopUpMediator.h"
+#include "view/TuningSettingsPopUpMediator.h"
+#include "view/TuningsListScreenMediator.h"
+#include "view/TunningNameInputPopUpMediator.h"
+#include "view/components/brands/BrandsScreen.h"
+#include "view/components/downloads/DownloadsPopUp.h"
+#include "view/components/tuning/settings/TuningSettingsPopUp.h"
 #include "view/components/tunings/TuningsListScreen.h"
 #include "view/components/tunings/editing/TunningNameInputPopUp.h"
 
@@ -54,6 +62,8 @@ std::shared_ptr<Mediator> MediatorUtil::mediatorForControl(const std::shared_ptr
         make<RegisterScreen, RegisterScreenMediator>,
         make<ForgottenPasswordScreen, ForgottenPasswordScreenMediator>,
         make<TuningSharingPopUp, TuningSharingPopUpMediator>,
+        make<TuningSettingsPopUp, TuningSettingsPopUpMediator>,
+        make<DownloadsPopUp, DownloadsPopUpMediator>,
     };
     for (const Factory factory : factories) {
         if (auto mediator = factory(control))

@@ -74,7 +74,7 @@ std::shared_ptr<MultilingualButton> ButtonFactory::allCarsButton(const QString& 
 
 std::shared_ptr<MultilingualButton> ButtonFactory::cleanCacheButton(const QString& title, Rgb color) {
     constexpr double WIDTH = 60;
-    return pressableBarButton(title, {Font::ARIAL, 6, Color::WHITE, HorizontalAlign::Right}, "clean_cache", color,
+    return pressableBarButton(title, {Font::ARIAL, 6, Color::WHITE, HorizontalAlign::Center}, "clean_cache", color,
                               WIDTH);
 }
 
@@ -89,6 +89,15 @@ std::shared_ptr<ShareMenuButton> ButtonFactory::menuOfShareButton(const QString&
     auto button = std::make_shared<ShareMenuButton>();
     makeRound(*button, textureName, PRESSED_ALPHA);
     return button;
+}
+
+std::shared_ptr<MultilingualCheck> ButtonFactory::check(const TextFormat& format) {
+    constexpr double LABEL_GAP = 5;
+    auto check = std::make_shared<MultilingualCheck>(format);
+    check->setDefaultIcon(imageByTexture("check"));
+    check->setSelectedIcon(imageByTexture("checkSelected"));
+    check->setGap(LABEL_GAP);
+    return check;
 }
 
 std::shared_ptr<Image> ButtonFactory::imageByTexture(const QString& textureName) {

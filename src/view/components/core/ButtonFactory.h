@@ -4,6 +4,7 @@
 #include "platform/display/Scale3Image.h"
 #include "view/components/core/ExtentedButton.h"
 #include "view/components/core/MultilingualButton.h"
+#include "view/components/core/MultilingualCheck.h"
 
 namespace gearwick {
 
@@ -27,6 +28,9 @@ public:
     /// 30 across; 25 at the largest content scale, except on iOS.
     static std::shared_ptr<ExtentedButton> circleButton(const QString& textureName, double downAlpha = PRESSED_ALPHA);
     static std::shared_ptr<ShareMenuButton> menuOfShareButton(const QString& textureName);
+
+    /// A check box with its label to the right.
+    static std::shared_ptr<MultilingualCheck> check(const TextFormat& format);
 
     static std::shared_ptr<Image> imageByTexture(const QString& textureName);
     /// A tinted skin of the buttons' kind, which stretches between round ends.

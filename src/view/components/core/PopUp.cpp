@@ -22,6 +22,8 @@ constexpr double CLOSE_SQUARE = 35;
 constexpr double CLOSE_MARGIN = 25;
 constexpr QRectF CONTENT_SKIN_CENTER{13, 13, 10, 6};
 constexpr QMarginsF CONTENT_MARGINS{25, 25, 25, 55};
+constexpr double STATUS_SIZE = 12;
+constexpr double STATUS_HEIGHT = 20;
 
 PerRun<int> popUpCount{0};
 
@@ -62,6 +64,20 @@ void PopUp::draw() {
         m_titleLabel->setText(m_title);
 }
 
+std::shared_ptr<MultilingualLabel> PopUp::addStatusLabel() {
+    auto label = addNew<MultilingualLabel>(TextFormat{Font::ARIAL, STATUS_SIZE, Color::WHITE, HorizontalAlign::Center});
+    label->setSize(actualWidth(), STATUS_HEIGHT);
+    label->setY(truncateToInt((actualHeight() - STATUS_HEIGHT) / 2));
+    return label;
+}
+
+void PopUp::passLanguageToChildren(const Language& language) {
+    for (const auto& child : children()) {
+        if (auto* multilingual = dynamic_cast<Multilingual*>(child.get()))
+            multilingual->updateWithLanguage(language);
+    }
+}
+
 void PopUp::addCloseButton() {
     const auto icon = ButtonFactory::imageByTexture("closeButton");
     m_closeButton = addNew<Button>();
@@ -70,18 +86,19 @@ void PopUp::addCloseButton() {
     m_closeButton->setDefaultIcon(icon);
     m_closeButton->setIconPosition(QPointF(truncateToInt((CLOSE_SQUARE - icon->width()) / 2),
                                            truncateToInt(CLOSE_MARGIN + (CLOSE_SQUARE - icon->height()) / 2)));
-    m_closeButton->addEventListener(Button::TRIGGERED, lifetime(), [this] {
-        if (!m_closing)
-            dispatchEvent(CLOSE_BUTTON_SELECTED);
-    });
+    m_closeButton->addEventListener(Button::TRIGGERED, lifetime(), [this] { requestClose(); });
+}
+
+void PopUp::requestClose() {
+    if (touchable() && m_closeButton->visible() && m_closeButton->touchable())
+        dispatchEvent(CLOSE_BUTTON_SELECTED);
 }
 
 /// The key must not reach the screen below: it would leave, and the pop-up would stay without it.
 bool PopUp::handleKey(int key) {
-    if (key != Qt::Key_Back || !isOnStage())
+    if (key != Qt::Key_Back || !isOnStage() || !visible())
         return false;
-    if (touchable() && m_closeButton->visible() && m_closeButton->touchable())
-        dispatchEvent(CLOSE_BUTTON_SELECTED);
+    requestClose();
     return true;
 }
 

@@ -37,7 +37,13 @@ protected:
         return m_contentBackgroundImage;
     }
 
+    /// Adds a line across the middle of the pop-up, to stand in for its content while it is at work.
+    std::shared_ptr<MultilingualLabel> addStatusLabel();
+    /// Passes the language on to the title and every other multilingual child.
+    void passLanguageToChildren(const Language& language);
+
 private:
+    void requestClose();
     void addCloseButton();
     bool handleKey(int key);
     void layoutFrame();
