@@ -44,19 +44,22 @@ void ImageLoaderWithStates::onDispose() {
 // Loading
 
 void ImageLoaderWithStates::setPersistentImageProvider(std::shared_ptr<PersistentImageProvider> provider) {
-    // A mask and a load are those of one picture.
-    if (provider != m_provider) {
+    // A mask is that of one picture.
+    const bool isAnother = provider != m_provider;
+    if (isAnother)
         m_hitMask.unload();
-        m_fetch.cancel();
-        cancelLoad();
-    }
     m_provider = std::move(provider);
     if (!m_provider)
         return setSource({});
 
     hideImageBeforeLoading = !m_provider->isEncrypted();
-    if (!startManually || forceReload)
+    if (!startManually || forceReload) {
         startLoading();
+    } else if (isAnother) {
+        // The picture under way would be shown at the place, and in the tint, that are meant for this one.
+        m_fetch.cancel();
+        cancelLoad();
+    }
 }
 
 void ImageLoaderWithStates::startLoading() {
