@@ -8,6 +8,7 @@
 #include "controller/DisplayDownloadsPopUpCommand.h"
 #include "controller/DisplayMoreCarsPopUpCommand.h"
 #include "controller/DisplayTuningSettingsPopUpCommand.h"
+#include "controller/DisplayTuningsDetailsScreenCommand.h"
 #include "controller/DisplayTuningsListScreenCommand.h"
 #include "controller/DisplayTunningNameInputPopUpCommand.h"
 #include "controller/NavigationCommands.h"
@@ -109,6 +110,7 @@ void ApplicationFacade::initializeController() {
     registerCommand<DisplayTunningNameInputPopUpCommand>(DISPLAY_TUNNING_NAME_INPUT_POP_UP);
     registerCommand<DisplayBrandsScreenCommand>(DISPLAY_BRANDS_SCREEN);
     registerCommand<DisplayMoreCarsPopUpCommand>(DISPLAY_MORE_CARS_POP_UP);
+    registerCommand<DisplayTuningsDetailsScreenCommand>(DISPLAY_TUNINGS_DETAILS_SCREEN);
     registerCommand<DisplayPreviousScreenCommand>(DISPLAY_PREVIOUS_SCREEN);
     registerCommand<DisplayRootScreenCommand>(DISPLAY_ROOT_SCREEN);
     registerCommand<DisplayDownloadsPopUpCommand>(DISPLAY_DOWNLOADS_POP_UP);

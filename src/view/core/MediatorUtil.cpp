@@ -30,6 +30,12 @@
 #include "view/components/brands/BrandsScreen.h"
 #include "view/components/downloads/DownloadsPopUp.h"
 #include "view/components/tuning/settings/TuningSettingsPopUp.h"
+#include "view/MoreCarsPopUpMediator.h"
+#include "view/TuningsDetailsScreenMediator.h"
+#include "view/TuningsListScreenMediator.h"
+#include "view/TunningNameInputPopUpMediator.h"
+#include "view/components/brands/BrandsScreen.h"
+#include "view/components/tunings/TuningsDetailsScreen.h"
 #include "view/components/tunings/TuningsListScreen.h"
 #include "view/components/tunings/editing/TunningNameInputPopUp.h"
 
@@ -53,6 +59,7 @@ std::shared_ptr<Mediator> make(const std::shared_ptr<Control>& control) {
 std::shared_ptr<Mediator> MediatorUtil::mediatorForControl(const std::shared_ptr<Control>& control) {
     const std::initializer_list<Factory> factories{
         // Screens and pop-ups, one to a line.
+        make<TuningsDetailsScreen, TuningsDetailsScreenMediator>,
         make<TunningNameInputPopUp, TunningNameInputPopUpMediator>,
         make<TuningScreen, TuningScreenMediator>,
         make<TuningsListScreen, TuningsListScreenMediator>,

@@ -32,7 +32,6 @@ constexpr Rgb TITLE_COLOR = 0xFEFFFF;
 
 constexpr double PROGRESS_WIDTH_SHARE = 0.25;
 constexpr double PROGRESS_BOTTOM_MARGIN = 30;
-constexpr double LATE_PROGRESS = 0.7;
 
 /// Lines up the visible buttons leftwards from `right`.
 void placeRow(std::initializer_list<std::shared_ptr<Button>> buttons, double right, double y, double gap) {
@@ -83,9 +82,7 @@ void TuningChrome::showCar(const Car& car, int screwValue) {
 }
 
 void TuningChrome::showProgress(double progress) {
-    const double shown = m_progressBar->progress();
-    if (progress == 0 || shown <= LATE_PROGRESS || progress >= shown)
-        m_progressBar->setProgress(std::min(progress, 1.0));
+    m_progressBar->report(progress);
 }
 
 void TuningChrome::layout(QSizeF frame) {

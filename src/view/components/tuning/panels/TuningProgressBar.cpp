@@ -10,6 +10,7 @@ namespace {
 
 constexpr double DEFAULT_WIDTH = 100;
 constexpr double BACKGROUND_ALPHA = 0.3;
+constexpr double NEARLY_FULL = 0.7;
 constexpr Seconds LINGER_TIME = 0.5s;
 constexpr Seconds FADE_TIME = 0.3s;
 
@@ -31,6 +32,11 @@ TuningProgressBar::TuningProgressBar() : m_background(makeBar()), m_fill(makeBar
 
 void TuningProgressBar::setProgress(double progress) {
     assign(m_progress, progress, Invalid::DATA);
+}
+
+void TuningProgressBar::report(double progress) {
+    if (progress == 0 || m_progress <= NEARLY_FULL || progress >= m_progress)
+        setProgress(std::min(progress, 1.0));
 }
 
 void TuningProgressBar::draw() {

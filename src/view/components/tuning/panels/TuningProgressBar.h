@@ -14,6 +14,8 @@ public:
     /// From 0 to 1; it is -1 until the first value comes.
     [[nodiscard]] double progress() const { return m_progress; }
     void setProgress(double progress);
+    /// Shows the progress of a load: 1 at most, and never less than before once the bar is nearly full. 0 starts over.
+    void report(double progress);
 
 protected:
     void draw() override;
