@@ -34,6 +34,9 @@ constexpr int FEATURED_COUNT = 3;
 constexpr int FEATURED_TOP = 40;
 /// What the featured tiles lack of the screen's height.
 constexpr int FEATURED_RESERVE = MENU_HEIGHT + 20;
+/// On a lower screen than this the featured cars move up, or the handle and the quality switch would cover their
+/// wheels.
+constexpr int ROOMY_HEIGHT = 320;
 
 constexpr int MARGIN = 10;
 /// The quality switch is as wide as this many round buttons.
@@ -246,7 +249,7 @@ void BrandsScreen::addMiniFrameCheck() {
 
 void BrandsScreen::layoutFeaturedList() {
     const double height = std::max(0.0, actualHeight() - FEATURED_RESERVE);
-    m_featuredList->setY(FEATURED_TOP);
+    m_featuredList->setY(FEATURED_TOP - std::max(0.0, ROOMY_HEIGHT - actualHeight()) / 2);
     m_featuredList->setSize(actualWidth(), height);
     m_featuredList->setItemRenderer<FeaturedCarItemRenderer>(actualWidth() / FEATURED_COUNT, height);
 }
