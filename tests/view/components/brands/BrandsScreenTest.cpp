@@ -1,0 +1,98 @@
+#include "view/components/brands/BrandsScreen.h"
+
+#include "model/brands/Brand.h"
+#include "model/cars/Car.h"
+#include "model/core/Constants.h"
+#include "platform/controls/List.h"
+#include "support/ViewDriver.h"
+#include "view/components/cars/FeaturedCarItemRenderer.h"
+#include "view/components/core/InterfaceTextures.h"
+#include "view/components/core/Window.h"
+
+#include <QJsonObject>
+
+namespace gearwick::test {
+namespace {
+
+std::shared_ptr<Car> carOf(const QString& make, const QString& displayName, const QString& moreCarsURL = {}) {
+    auto car = std::make_shared<Car>();
+    car->name = make;
+    car->displayName = displayName;
+    car->moreCarsURL = moreCarsURL;
+    return car;
+}
+
+class BrandsScreenTest : public ViewFixture {
+protected:
+    void show() {
+        find<Window>()->screenNavigator().pushScreen(screen);
+        step();
+    }
+
+    void showBrands(int count, const BrandsScreen::Cars& cars = {}) {
+        BrandsScreen::Brands brands;
+        for (int index = 0; index < count; ++index) {
+            brands.push_back(std::make_shared<Brand>());
+            brands.back()->cars = cars;
+        }
+        screen->setBrands(brands);
+    }
+
+    [[nodiscard]] std::shared_ptr<Image> arrow() const {
+        return find<Image>(
+            [](const Image& image) { return image.texture() == assetManager().getTexture("brandsMenuArrow"); });
+    }
+
+    const std::shared_ptr<BrandsScreen> screen = std::make_shared<BrandsScreen>();
+};
+
+TEST_F(BrandsScreenTest, TheArrowFollowsTheSelectedBrandAsTheListScrolls) {
+    show();
+    showBrands(20);
+    screen->setSelectedBrandIndex(3);
+    step(0.1s);
+    find<List<std::shared_ptr<Brand>>>()->scrollToPosition({40.6, 0});
+    step(0.3s);
+    EXPECT_EQ(arrow()->x(), 180);
+
+    showBrands(0);
+    EXPECT_FALSE(arrow()->visible());
+}
+
+TEST_F(BrandsScreenTest, ModelsAreNamedWithoutTheirMake) {
+    show();
+    showBrands(1, {carOf("Alder", "Alder Alder GT"), carOf("Alder", "Roadster"),
+                   carOf("Alder", "More from Alder", "https://gearwick.example")});
+    screen->setSelectedBrandIndex(0);
+    step();
+    for (const char* caption : {"Alder GT", "Roadster", "More from Alder"})
+        EXPECT_TRUE(withText(caption)) << caption;
+}
+
+TEST_F(BrandsScreenTest, EveryTapOnAFeaturedTileReportsItsOwnCar) {
+    show();
+    screen->setFeaturedCars({carOf("", "left"), carOf("", "middle"), carOf("", "right")});
+    QStringList picked;
+    screen->addEventListener(BrandsScreen::CAR_SELECTED, lifetime(),
+                             [&](const std::shared_ptr<Car>& car) { picked.append(car->displayName); });
+    const double border = stage().stageWidth() / 3.0;
+    for (const double x : {border - 2, border - 2, border + 2})
+        tap(QPointF(x, 100));
+    EXPECT_EQ(picked, QStringList({"left", "left", "middle"}));
+}
+
+TEST_F(BrandsScreenTest, ThePickerMakesRoomForLogoutAndAWeakDeviceHasNoQualitySwitch) {
+    Constants::replaceSettings({{"isExport", false}});
+    Car::weakDevice = true;
+    show();
+    EXPECT_FALSE(screen->miniFrameCheck() || named("logout"));
+    EXPECT_EQ(named("languagePicker")->bounds().right(), stage().stageWidth() - 10);
+
+    screen->setUserSignedIn(true);
+    step();
+    EXPECT_EQ(named("languagePicker")->bounds().right(), named("logout")->x() - 10);
+    EXPECT_EQ(named("garageButton")->bounds().right(), named("languagePicker")->x() - 10);
+}
+
+} // namespace
+} // namespace gearwick::test
