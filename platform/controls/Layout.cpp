@@ -54,7 +54,8 @@ int tilesWithin(double length, double tile, double gap) {
 
 Arrangement arrangeBy(const PagedGridLayout& layout, const std::vector<QSizeF>& sizes, QSizeF view) {
     const QSizeF tile = largestOf(sizes);
-    const QSizeF page(view.width() > 0 ? view.width() : tile.width(), view.height() > 0 ? view.height() : tile.height());
+    const QSizeF page(view.width() > 0 ? view.width() : tile.width(),
+                      view.height() > 0 ? view.height() : tile.height());
     const int columns = tilesWithin(page.width(), tile.width(), layout.gap);
     const int rows = tilesWithin(page.height(), tile.height(), layout.gap);
     const QPointF pitch(tile.width() + layout.gap, tile.height() + layout.gap);

@@ -15,7 +15,8 @@ constexpr double MAX_SLANT = 2;
 /// Whether a finger that has come this far, in stage points, begins to scroll the axis.
 bool beginsDrag(const ScrollAxis& axis, ScrollPolicy policy, double along, double across) {
     const bool scrolls = policy == ScrollPolicy::On || (policy == ScrollPolicy::Auto && axis.maxPosition() > 0);
-    return scrolls && !axis.isDragged() && std::abs(along) > TAP_SLOP && std::abs(along) * MAX_SLANT >= std::abs(across);
+    return scrolls && !axis.isDragged() && std::abs(along) > TAP_SLOP &&
+           std::abs(along) * MAX_SLANT >= std::abs(across);
 }
 
 } // namespace
@@ -148,8 +149,8 @@ void Scroller::beginTouch(const Touch& touch) {
 void Scroller::followTouch(const Touch& touch) {
     const QPointF way = touch.position - touch.startPosition;
     // The content sets off from the edge of the slop, so that it does not jump.
-    const QPointF grip =
-        globalToLocal(touch.startPosition + QPointF(std::copysign(TAP_SLOP, way.x()), std::copysign(TAP_SLOP, way.y())));
+    const QPointF grip = globalToLocal(touch.startPosition +
+                                       QPointF(std::copysign(TAP_SLOP, way.x()), std::copysign(TAP_SLOP, way.y())));
     if (beginsDrag(*m_horizontal, m_horizontalPolicy, way.x(), way.y()))
         m_horizontal->beginDrag(grip.x());
     if (beginsDrag(*m_vertical, m_verticalPolicy, way.y(), way.x()))

@@ -178,7 +178,8 @@ void TextInput::restartBlinking() {
     m_blinkScope.cancel();
     m_line->setCaretLit(true);
     if (m_focused)
-        clock().repeatCall(m_blinkScope.lifetime(), BLINK_INTERVAL, [this] { m_line->setCaretLit(!m_line->isCaretLit()); });
+        clock().repeatCall(m_blinkScope.lifetime(), BLINK_INTERVAL,
+                           [this] { m_line->setCaretLit(!m_line->isCaretLit()); });
 }
 
 QString TextInput::shownText() const {

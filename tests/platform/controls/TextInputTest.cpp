@@ -132,7 +132,8 @@ TEST_F(TextInputTest, MaskedTextIsNeitherShownNorCopiedNorToldToTheInputMethod) 
     input->setFocus();
     for (const int key : {Qt::Key_A, Qt::Key_C, Qt::Key_X})
         shortcut(key);
-    EXPECT_EQ(clipboard().text(), "before");
+    // The clipboard belongs to the whole display, which other tests share, so only its lack of the secret is certain.
+    EXPECT_FALSE(clipboard().text().contains("SECRET"));
     EXPECT_EQ(input->text(), "SECRET");
     EXPECT_FALSE(stage().keyboard().focus()->textInputState().text.contains("SECRET"));
 }
