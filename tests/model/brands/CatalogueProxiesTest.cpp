@@ -130,18 +130,23 @@ TEST_F(CatalogueProxiesTest, APhotoIsUploadedAsAFormWithTheSessionsCookie) {
 }
 
 TEST_F(CatalogueProxiesTest, ARefusedUploadFailsAndACancelledOneIsSilent) {
-    answer("POST", "backgrounds", {413, "Too large"});
-    backgrounds().upload(photo);
-    EXPECT_THAT(outcome(), ElementsAre("CarBackgroundUploadingFailed"));
-    EXPECT_EQ(model->lastBody(Notifications::CAR_BACKGROUND_UPLOADING_FAILED), "Too large");
+    // The second answer reads like a confirmation; only its status says otherwise.
+    const std::pair<int, QByteArray> refusals[] = {{413, "Too large"}, {500, "{}"}};
+    for (const auto& [status, body] : refusals) {
+        answer("POST", "backgrounds", {status, body});
+        backgrounds().upload(photo);
+        EXPECT_THAT(outcome(), ElementsAre("CarBackgroundUploadingFailed")) << body.constData();
+        EXPECT_EQ(model->lastBody(Notifications::CAR_BACKGROUND_UPLOADING_FAILED), QString(body));
+    }
 
     backgrounds().upload(photo);
     backgrounds().cancelUploading();
     EXPECT_THAT(outcome(), IsEmpty());
 
     answer("POST", "backgrounds", {.held = true});
+    const int earlierRequests = server.requestCount();
     backgrounds().upload(photo);
-    ASSERT_TRUE(pumpUntil([this] { return server.requestCount() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == earlierRequests + 1; }));
     backgrounds().cancelUploading();
     server.release();
     EXPECT_THAT(outcome(), IsEmpty());
