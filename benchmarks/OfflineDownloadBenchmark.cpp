@@ -1,11 +1,6 @@
 // The offline download of a whole car, against curl fetching the same URLs into the same files.
 
-#include "benchmarks/Benchmark.h"
-#include "model/brands/Brand.h"
-#include "model/brands/BrandsProxy.h"
-#include "model/cars/Car.h"
-#include "model/cars/CarsProxy.h"
-#include "model/core/Constants.h"
+#include "benchmarks/SampleCars.h"
 #include "model/core/images/PictureCache.h"
 #include "model/parts/Part.h"
 #include "model/parts/PartMaterial.h"
@@ -14,20 +9,13 @@
 #include "model/parts/PartSlotsProxy.h"
 #include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/FileSystem.h"
-#include "support/ModelFixture.h"
 
-#include <QJsonDocument>
 #include <QProcess>
 
 namespace gearwick::benchmark {
 namespace {
 
 constexpr int ROUNDS = 5;
-
-void require(bool holds, const char* failure) {
-    if (!holds)
-        throw std::runtime_error(failure);
-}
 
 bool hasPackedFiles(const Car& car) {
     const auto isPacked = [](const auto& picture) { return picture->materialGwkProvider() != nullptr; };
@@ -44,15 +32,9 @@ bool hasPackedFiles(const Car& car) {
 
 /// Only such a car lets curl write the very files that the application writes: it cannot unpack.
 std::shared_ptr<Car> loadCarOfSingleFiles(test::TestRuntime& run, const test::TestModel& model) {
-    facade().retrieveProxy<BrandsProxy>().loadBrands();
-    run.settle();
-    for (const auto& brand : model.lastBody(Notifications::BRANDS_LOADED).brands) {
-        for (const auto& entry : brand->cars) {
-            facade().retrieveProxy<CarsProxy>().loadCar(*entry);
-            run.settle();
-            if (auto car = model.lastBody(Notifications::CAR_LOADED); !hasPackedFiles(*car))
-                return car;
-        }
+    for (auto& car : loadSampleCars(run, model)) {
+        if (!hasPackedFiles(*car))
+            return car;
     }
     throw std::runtime_error("no car comes in single files");
 }
@@ -80,11 +62,16 @@ void runCurl(const QString& configuration) {
     require(QProcess::execute("curl", arguments) == 0, "curl failed");
 }
 
+/// A baseline that wrote nothing would be no baseline.
+void requireFilesOf(const QStringList& urls) {
+    require(std::ranges::all_of(
+                urls, [](const QString& url) { return files().exists(PictureCache::fileForCarPicture(url)); }),
+            "curl left files unwritten");
+}
+
 std::vector<Figure> measureOfflineDownload(const Setting& setting) {
     test::TestRuntime run;
-    const auto settings = files().read(setting.standInFolder + "/settings.json");
-    require(settings.has_value(), "the stand-in's settings cannot be read");
-    Constants::replaceSettings(QJsonDocument::fromJson(*settings).object());
+    useStandIn(setting);
     Car::stepOfFrameIndex_global = Car::HIGH_FRAME_STEP;
     test::TestModel model;
     const auto car = loadCarOfSingleFiles(run, model);
@@ -108,6 +95,7 @@ std::vector<Figure> measureOfflineDownload(const Setting& setting) {
         application.push_back(millisecondsOf([&] { download(run, model, *car); }));
         files().remove(pictures);
         curl.push_back(millisecondsOf([&] { runCurl(configuration); }));
+        requireFilesOf(urls);
     }
     const QString what = QString("Offline download of %1 files, against curl --parallel").arg(urls.size());
     return {{what, "ms", median(application), median(curl), 2}};
