@@ -12,6 +12,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/gl/Renderer.h"
 #include "platform/runtime/WorkerPool.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/ViewDriver.h"
 #include "view/components/cars/CarTile.h"
@@ -86,6 +87,7 @@ struct Open {
     double milliseconds = 0;
     double longestFrame = 0;
     std::size_t addedBytes = 0;
+    int requests = 0;
 };
 
 /// A car view on the stage of a driver, and the host's frame loop while it loads.
@@ -107,6 +109,10 @@ public:
         stage().setRoot(m_host);
 
         Open result;
+        runtime().http().setFaultHook({m_scope.lifetime(), [&](const HttpRequest&) {
+                                           ++result.requests;
+                                           return false;
+                                       }});
         std::vector<SteadyClock::time_point> frames;
         QEventLoop loading;
         bool completed = false;
@@ -132,6 +138,7 @@ public:
                 "a tile lacks its picture");
         settleWorkers();
         result.addedBytes = heapInUse() - std::min(heapInUse(), heapBefore);
+        runtime().http().setFaultHook({});
         return result;
     }
 
@@ -355,6 +362,7 @@ std::vector<Figure> measureCarView(const Setting& setting) {
     double heapAfterLast = 0;
     for (int index = 0; index < OPENS; ++index) {
         const Open open = showroom.open(car);
+        require(open.requests == 0, "the car did not open from the cache alone");
         if (index > 0 && index < TIMED_OPENS) {
             openings.push_back(open.milliseconds);
             longestFrames.push_back(open.longestFrame);
