@@ -102,6 +102,8 @@ void pickTab(AppDriver& app, const QString& slotName) {
 }
 
 void tapPart(AppDriver& app, const QString& partName) {
+    if (editor(app).colorSelectionOpened())
+        toggleColorRow(app);
     tapCell<Part>(app, partName, [&](const Part& part) { return part.name == partName; });
 }
 

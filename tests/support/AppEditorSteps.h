@@ -25,7 +25,8 @@ void openMenu(AppDriver& app);
 void closeMenu(AppDriver& app);
 /// Opens the menu, scrolls to the tab of the slot with this name, "ALL" included, and taps it.
 void pickTab(AppDriver& app, const QString& slotName);
-/// Scrolls to the cell of the part with this name, such as "Sport", "{factory}" or "BACK", and taps it.
+/// Scrolls to the cell of the part with this name, such as "Sport", "{factory}" or "BACK", and taps it. An open
+/// colour row, which covers the parts, is closed first.
 void tapPart(AppDriver& app, const QString& partName);
 /// pickTab() and tapPart().
 void pickPart(AppDriver& app, const QString& slotName, const QString& partName);

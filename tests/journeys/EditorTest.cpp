@@ -1,0 +1,408 @@
+#include "model/cars/Car.h"
+#include "model/parts/Part.h"
+#include "model/parts/PartSlot.h"
+#include "platform/controls/Label.h"
+#include "platform/runtime/Runtime.h"
+#include "support/AppEditorSteps.h"
+#include "view/components/brands/BrandsScreen.h"
+#include "view/components/cars/CarView.h"
+#include "view/components/core/MultilingualToggleSwitch.h"
+#include "view/components/tuning/TuningScreen.h"
+#include "view/components/tuning/panels/TuningColorPicker.h"
+#include "view/components/tuning/panels/TuningDiskSettingsView.h"
+#include "view/components/tuning/panels/TuningSelectedStateView.h"
+#include "view/components/tuning/panels/TuningSuspensionControl.h"
+
+#include <gmock/gmock.h>
+
+namespace gearwick::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Rgb RED = tiny::FACTORY_RED;
+constexpr Rgb BLUE = tiny::FACTORY_BLUE;
+/// The service's white, which the app keeps clear of the marker of an unpainted part.
+constexpr Rgb WHITE = 0xFEFFFF;
+/// The grey of a part that is not painted.
+constexpr Rgb NO_COLOR = 0xEEEEEE;
+
+Rgb multiplied(Rgb picture, Rgb tint) {
+    const QColor a(picture), b(tint);
+    return qRgb(a.red() * b.red() / 255, a.green() * b.green() / 255, a.blue() * b.blue() / 255) & 0xFFFFFF;
+}
+
+/// A point of each rectangle that no part of the Coupe ever covers but this one.
+constexpr QPoint BODY = tiny::BARE_BODY;
+constexpr QPoint WINDOWS = tiny::WINDOWS.center();
+constexpr QPoint BUMPER = tiny::BUMPER.center();
+/// Below the factory bumper, within the sport bumper.
+constexpr QPoint SPORT_BUMPER{450, 260};
+constexpr QPoint SPOILER{590, 104};
+constexpr QPoint STRIPE{340, 200};
+constexpr QPoint FLAME{500, 210};
+/// Where the stripe and the flame overlap.
+constexpr QPoint STRIPE_AND_FLAME{420, 200};
+constexpr QPoint PACK{450, 262};
+constexpr QPoint LAMP_BEAM{280, 160};
+/// Within the factory bumper, the body and not the pack.
+constexpr QPoint BUMPER_TOP{450, 232};
+/// Right of the shaved body and within the full one.
+constexpr QPoint SHAVED_OFF{590, 170};
+constexpr QPoint SHAVED_MIRROR_OFF{640, 130};
+
+class Editor : public AppFixture {
+protected:
+    Rgb at(QPoint canvasPoint) { return carColor(*this, canvasPoint); }
+
+    [[nodiscard]] QString selectedSlot() { return editor(*this).selectedPartSlot()->name(); }
+
+    /// Taps the label with this text, in any case, within the shown `panel`.
+    void tapTextIn(const std::shared_ptr<DisplayObject>& panel, const QString& text) {
+        ASSERT_TRUE(panel);
+        const auto label = find<Label>(
+            [&](const Label& label) {
+                return isOnScreen(label) && label.plainText().trimmed().compare(text, Qt::CaseInsensitive) == 0;
+            },
+            dynamic_cast<const Sprite*>(panel.get()));
+        ASSERT_TRUE(label) << text.toStdString();
+        tap(*label);
+        rest(*this);
+    }
+
+    /// Taps a button that is named so, and lets its change show.
+    void tapOption(const QString& name) {
+        tapNamed(name);
+        rest(*this);
+    }
+
+    void pickState(const QString& title) { tapTextIn(shown<TuningSelectedStateView>(), title); }
+
+    void pickMaterial(const QString& name) {
+        openMenu(*this);
+        if (!editor(*this).colorSelectionOpened())
+            toggleColorRow(*this);
+        tapTextIn(named("colorPanel"), AppDriver::text("materials", name));
+    }
+
+    /// The frame that the turntable shows, by the marker that moves with it.
+    [[nodiscard]] std::optional<int> shownFrame() {
+        for (int frame = 0; frame < PartSlot::FRAMES; ++frame) {
+            if (at(tiny::frameMarker(frame).center()) == tiny::METAL)
+                return frame;
+        }
+        return std::nullopt;
+    }
+
+    void goToBackgroundAndDie() {
+        runtime().setActive(false);
+        advance(0.1s);
+        kill();
+    }
+};
+
+TEST_F(Editor, TurnsZoomsAndSwapsPartsByTouch) {
+    start();
+    openCar(*this);
+    EXPECT_EQ(at(BODY), RED);
+    EXPECT_EQ(at(BUMPER), RED) << "a factory bumper follows the body";
+    EXPECT_EQ(shownFrame(), 0);
+
+    const QPointF middle = onScreen(*this, tiny::BODY.center());
+    drag(middle, middle + QPointF(150, 0));
+    rest(*this);
+    EXPECT_THAT(shownFrame(), testing::Optional(testing::Ne(0)));
+
+    const QPointF besideTheBody = onScreen(*this, {tiny::BODY.left() - 4, BODY.y()});
+    const Rgb beside = colorAt(besideTheBody);
+    pinch(middle, 100, 200);
+    rest(*this);
+    EXPECT_EQ(colorAt(besideTheBody), RED) << "the body has grown";
+    doubleTap(middle);
+    rest(*this);
+    EXPECT_EQ(colorAt(besideTheBody), beside);
+
+    const std::size_t clicks = sound->volumes.size();
+    tapCar(*this, BUMPER);
+    EXPECT_TRUE(editor(*this).menuVisible());
+    EXPECT_EQ(selectedSlot(), "front_bumper");
+    EXPECT_GT(sound->volumes.size(), clicks);
+
+    tapPart(*this, "Sport");
+    EXPECT_EQ(at(SPORT_BUMPER), RED);
+    tapPart(*this, "Sport");
+    EXPECT_EQ(at(SPORT_BUMPER), RED) << "a bumper cannot be taken off";
+
+    const Rgb ground = at(SPOILER);
+    pickPart(*this, "spoiler_back", "Wing 2");
+    EXPECT_EQ(at(SPOILER), RED);
+    tapPart(*this, "Wing 2");
+    EXPECT_EQ(at(SPOILER), ground);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
+TEST_F(Editor, PaintsAPartTheBodyAndEverythingAndChangesMaterials) {
+    start();
+    openCar(*this);
+
+    pickTab(*this, "front_bumper");
+    pickColor(*this, "white");
+    EXPECT_EQ(at(BUMPER), WHITE);
+    EXPECT_EQ(at(BODY), RED);
+
+    pickTab(*this, "body");
+    pickColor(*this, "blue");
+    EXPECT_EQ(at(BODY), BLUE);
+    EXPECT_EQ(at(BUMPER), WHITE);
+
+    pickTab(*this, "ALL");
+    pickColor(*this, "red");
+    EXPECT_EQ(at(BODY), RED);
+    EXPECT_EQ(at(BUMPER), RED);
+    EXPECT_EQ(at(WINDOWS), WHITE) << "the windows keep their own colour";
+
+    // The picker paints as the finger moves, for one slot and for all.
+    for (const auto& [slot, spot] : {std::pair{"body", QPointF(20, 4)}, std::pair{"ALL", QPointF(-60, 30)}}) {
+        SCOPED_TRACE(slot);
+        pickTab(*this, slot);
+        pickColor(*this, "customColor");
+        const auto picker = shown<TuningColorPicker>();
+        ASSERT_TRUE(picker);
+        const auto palette = named("palette");
+        ASSERT_TRUE(palette);
+        const QRectF area = palette->boundsIn(nullptr);
+        drag(area.center(), {area.center().x() + spot.x(), area.top() + spot.y()});
+        rest(*this);
+        const Rgb mixed = picker->selectedColor() & 0xFFFFFF;
+        EXPECT_NE(mixed, RED);
+        EXPECT_TRUE(colorsMatch(at(BODY), mixed, 2));
+        EXPECT_EQ(at(BUMPER) == at(BODY), slot == QString("ALL"));
+        tap(picker->overlayButton()->boundsIn(nullptr).topLeft() + QPointF(10, 10));
+        rest(*this);
+        EXPECT_FALSE(shown<TuningColorPicker>());
+    }
+
+    pickTab(*this, "body");
+    pickColor(*this, "red");
+    pickMaterial("mate");
+    EXPECT_EQ(at(BODY), 0x800000u);
+    pickMaterial("metal");
+    EXPECT_TRUE(colorsMatch(at(BODY), multiplied(tiny::METAL, NO_COLOR), 2)) << "metal is never painted";
+    pickMaterial("glossy");
+    EXPECT_EQ(at(BODY), RED) << "the colour comes back with a paintable material";
+
+    pickPart(*this, "windows", "{factory} 40%");
+    EXPECT_TRUE(colorsMatch(at(WINDOWS), 0x999999, 2));
+    pickPart(*this, "windows", "{factory} 0%");
+    EXPECT_TRUE(colorsMatch(at(WINDOWS), 0x333333, 2)) << "the darkest tint";
+    pickPart(*this, "windows", "{factory}");
+    EXPECT_EQ(at(WINDOWS), WHITE);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
+TEST_F(Editor, LayersVinylsAndPutsAPackOnAndOff) {
+    start();
+    openCar(*this);
+
+    pickPart(*this, "aerography", "Stripe");
+    pickColor(*this, "blue");
+    tapPart(*this, "Flame");
+    pickColor(*this, "white");
+    tapPart(*this, "Dot");
+    EXPECT_EQ(at(STRIPE), BLUE);
+    EXPECT_EQ(at(FLAME), WHITE);
+    EXPECT_EQ(at(STRIPE_AND_FLAME), WHITE) << "the vinyl added last lies on top";
+    EXPECT_EQ(at(tiny::VINYL_DOT.center()), WHITE) << "a new vinyl takes the colour picked last";
+
+    tapPart(*this, "Flame");
+    EXPECT_EQ(at(FLAME), RED) << "the body shows again";
+    EXPECT_EQ(at(STRIPE_AND_FLAME), BLUE);
+
+    // A vinyl tapped on the car is the one that is recoloured.
+    tapCar(*this, tiny::VINYL_DOT.center());
+    EXPECT_EQ(selectedSlot(), "aerography");
+    pickColor(*this, "blue");
+    EXPECT_EQ(at(tiny::VINYL_DOT.center()), BLUE);
+    tapCar(*this, STRIPE);
+    pickColor(*this, "white");
+    EXPECT_EQ(at(STRIPE), WHITE);
+    EXPECT_EQ(at(tiny::VINYL_DOT.center()), BLUE);
+
+    pickTab(*this, "front_bumper");
+    pickColor(*this, "white");
+    const Rgb ground = at(PACK);
+    pickPart(*this, "packs", "Rally");
+    EXPECT_EQ(at(PACK), RED);
+    EXPECT_EQ(at(BUMPER_TOP), RED) << "the pack takes the bumper's place";
+    EXPECT_FALSE(editor(*this).suspensionControl().touchable());
+    tapPart(*this, "Rally");
+    EXPECT_EQ(at(BUMPER_TOP), WHITE);
+    EXPECT_EQ(at(PACK), ground);
+    EXPECT_TRUE(editor(*this).suspensionControl().touchable());
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
+TEST_F(Editor, FitsAWheelByBrandAndSetsIt) {
+    start();
+    openCar(*this);
+    pickTab(*this, "disks");
+    const Rgb ground = at({tiny::wheel(18).right() - 1, tiny::wheel(18).bottom() - 1});
+    tapWheelBrand(*this, "alpha");
+    tapPart(*this, "Star");
+    const QRect star17 = tiny::wheel(17);
+    EXPECT_EQ(at({star17.right(), star17.bottom()}), tiny::METAL);
+    EXPECT_EQ(at({star17.right() + 3, star17.bottom() + 3}), ground);
+    tapOption("btn_radius_plus");
+    EXPECT_EQ(at({star17.right() + 3, star17.bottom() + 3}), tiny::METAL) << "an 18-inch wheel";
+
+    tapPart(*this, "BACK");
+    tapWheelBrand(*this, "beta");
+    tapPart(*this, "Track");
+    const QPoint factoryPose{tiny::wheel(17).left() + 2, tiny::wheel(17).center().y()};
+    EXPECT_EQ(at(factoryPose), tiny::METAL);
+
+    tapNamed("btn_settings");
+    ASSERT_TRUE(shown<TuningDiskSettingsView>());
+    EXPECT_FALSE(named("photoButton")->touchable()) << "the chrome waits while the wheel is set";
+    tapOption("cm1");
+    const QRect cm1 = tiny::wheel(17, "cm1");
+    EXPECT_EQ(at({cm1.right(), cm1.center().y()}), tiny::METAL);
+    tapOption("of1");
+    const QRect cm1of1 = tiny::wheel(17, "cm1-of1");
+    EXPECT_EQ(at({cm1of1.right(), cm1of1.center().y()}), tiny::METAL);
+    tapOption("trr");
+    const QRect posed = tiny::wheel(17, "cm1-of1-trr");
+    EXPECT_EQ(at({posed.right(), posed.center().y()}), tiny::METAL);
+
+    const QPoint posedEdge{posed.right(), posed.center().y()};
+    pickState("ON");
+    EXPECT_EQ(at(posedEdge), multiplied(tiny::LIT, RED)) << "the posed wheel glows in the body's colour";
+    pickState("OFF");
+    EXPECT_NE(at(posedEdge), multiplied(tiny::LIT, RED)) << "the light is off";
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
+TEST_F(Editor, SwitchesLightsAndShavingAndRaisesTheCar) {
+    start();
+    openCar(*this);
+    pickTab(*this, "front_lights");
+    const Rgb ground = at(LAMP_BEAM);
+    pickState(AppDriver::text("mob_features", "lights_on"));
+    EXPECT_EQ(at(LAMP_BEAM), tiny::LIT);
+    pickState(AppDriver::text("mob_features", "lights_off"));
+    EXPECT_EQ(at(LAMP_BEAM), ground);
+
+    const auto shaving = sharedFrom(&editor(*this).shavingCheck());
+    tapTextIn(shaving, "ON");
+    EXPECT_NE(at(SHAVED_OFF), RED) << "the shaved body is narrower";
+    EXPECT_NE(at(SHAVED_MIRROR_OFF), RED);
+    tapTextIn(shaving, "OFF");
+    EXPECT_EQ(at(SHAVED_OFF), RED);
+    EXPECT_EQ(at(SHAVED_MIRROR_OFF), RED);
+
+    closeMenu(*this);
+    const QPointF above = onScreen(*this, {BODY.x(), tiny::BODY.top() - 4});
+    const Rgb sky = colorAt(above);
+    auto& screw = editor(*this).suspensionControl();
+    const QPointF grip = centerOf(screw);
+    drag(grip, grip - QPointF(0, 100));
+    rest(*this);
+    EXPECT_EQ(screw.height(), TuningSuspensionControl::MAX_HEIGHT);
+    EXPECT_EQ(editor(*this).car()->suspension, tiny::MAX_SUSPENSION);
+    EXPECT_EQ(colorAt(above), RED) << "the body has gone up";
+    drag(centerOf(screw), centerOf(screw) + QPointF(0, 100));
+    rest(*this);
+    EXPECT_EQ(screw.height(), TuningSuspensionControl::MIN_HEIGHT);
+    EXPECT_EQ(editor(*this).car()->suspension, -tiny::MAX_SUSPENSION);
+    EXPECT_EQ(colorAt(above), sky);
+}
+
+TEST_F(Editor, TakesAPhotoWithoutItsChromeAndShowsTheCarFullscreen) {
+    start();
+    openCar(*this);
+    pickPart(*this, "front_bumper", "Sport");
+    closeMenu(*this);
+    const QImage screen = screenshot();
+    const QRectF back = named("backButton")->boundsIn(nullptr);
+
+    tapNamed("photoButton");
+    advance(1.5s);
+    ASSERT_EQ(gallery->pictures.size(), 1u);
+    const QImage& photo = gallery->pictures.front();
+    ASSERT_EQ(photo.size(), screen.size());
+    const double scale = photo.width() / stage().width();
+    const auto pixel = [&](const QImage& image, QPointF point) {
+        return pixelAt(image, point.x() * scale, point.y() * scale) & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(photo, onScreen(*this, SPORT_BUMPER)), RED);
+    EXPECT_NE(pixel(photo, back.center()), pixel(screen, back.center())) << "the back button has gone";
+    EXPECT_EQ(pixel(photo, {back.right() + 40, back.center().y()}),
+              pixel(screen, {back.right() + 40, back.center().y()}));
+    const QRect corner(photo.width() - 200, photo.height() - 100, 200, 100);
+    EXPECT_NE(photo.copy(corner), screen.copy(corner).convertToFormat(photo.format())) << "the watermark";
+    EXPECT_THAT(alertTexts(), ElementsAre(AppDriver::text("mob_alertsAndOverlays", "savedToGallery")));
+    EXPECT_TRUE(isShown(*named("photoButton")) && named("photoButton")->touchable());
+    advance(1.5s);
+
+    gallery->failsToAdd = true;
+    tapNamed("photoButton");
+    advance(1.5s);
+    EXPECT_EQ(gallery->pictures.size(), 1u);
+    EXPECT_THAT(alertTexts(), ElementsAre(AppDriver::text("mob_alertsAndOverlays", "no_access_photo")));
+    tapText(AppDriver::text("mob_alertsAndOverlays", "close"));
+    advance(1s);
+    EXPECT_TRUE(isShown(*named("photoButton")));
+
+    gallery->acceptsPictures = false;
+    tapNamed("photoButton");
+    step(0.2s);
+    EXPECT_THAT(alertTexts(), ElementsAre(AppDriver::text("mob_alertsAndOverlays", "no_access_photo")));
+    EXPECT_EQ(named("photoButton")->alpha(), 1) << "nothing fades for a gallery that is shut";
+    tapText(AppDriver::text("mob_alertsAndOverlays", "close"));
+    advance(1s);
+    EXPECT_EQ(gallery->pictures.size(), 1u);
+
+    tapNamed("fullscreen");
+    rest(*this);
+    EXPECT_FALSE(named("photoButton") || named("fullscreen"));
+    ASSERT_TRUE(named("backButton"));
+    tapCar(*this, BUMPER);
+    EXPECT_FALSE(editor(*this).menuVisible()) << "taps on the car select nothing";
+    tapNamed("backButton");
+    rest(*this);
+    EXPECT_TRUE(named("photoButton") && named("fullscreen"));
+    EXPECT_TRUE(shown<TuningScreen>());
+    tapNamed("backButton");
+    waitFor<BrandsScreen>();
+}
+
+TEST_F(Editor, ComesBackDressedAfterTheAppWasKilledAndOpensAVisitedCarOffline) {
+    start();
+    openCar(*this);
+    pickPart(*this, "front_bumper", "Sport");
+    pickTab(*this, "body");
+    pickColor(*this, "blue");
+    ASSERT_EQ(at(SPORT_BUMPER), BLUE) << "the bumper follows the body";
+    goToBackgroundAndDie();
+
+    start();
+    waitForEditor(*this);
+    EXPECT_EQ(at(BODY), BLUE);
+    EXPECT_EQ(at(SPORT_BUMPER), BLUE);
+    tapNamed("backButton");
+    waitFor<BrandsScreen>();
+
+    service.stop();
+    openCar(*this);
+    EXPECT_EQ(at(BODY), RED);
+    EXPECT_EQ(at(BUMPER), RED);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    goToBackgroundAndDie();
+    start();
+    waitForEditor(*this);
+    EXPECT_EQ(at(BODY), RED) << "the car is restored without the service";
+}
+
+} // namespace
+} // namespace gearwick::test
