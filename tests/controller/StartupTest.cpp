@@ -1,8 +1,10 @@
 #include "controller/AssetsScaleFinder.h"
 #include "model/Notifications.h"
+#include "model/assets/AssetsProxy.h"
 #include "model/cars/Car.h"
 #include "model/core/Constants.h"
 #include "model/users/UsersProxy.h"
+#include "platform/display/TextureRegistry.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/AppDriver.h"
 #include "view/components/core/ClickLoop.h"
@@ -27,6 +29,31 @@ TEST_F(Startup, TheSplashStaysUntilTheTexturesAreLoaded) {
     advance(0.1s);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(QSize(constants().STAGE_WIDTH, constants().STAGE_HEIGHT), QSize(667, 375));
+}
+
+// A screen is laid out in points, so a texture must have the same size in points at every content scale; the
+// backdrops have one file for all scales and stretch to the screen.
+TEST(Textures, EveryOneLoadsAtEveryContentScaleInOneSize) {
+    const QStringList oneFileForAllScales{"carBackground", "carBackground2", "glow2"};
+    std::map<QString, QSizeF> sizes;
+    for (const QSize screen : {QSize(480, 320), QSize(1334, 750), QSize(2048, 1536)}) {
+        AppDriver app({.screenSize = screen});
+        app.launch();
+        bool loaded = false;
+        facade().observe(Notifications::ASSETS_LOADED, app.lifetime(), [&] { loaded = true; });
+        app.advance(0.1s);
+        ASSERT_TRUE(loaded) << screen.width() << 'x' << screen.height();
+
+        const auto& textures = *facade().retrieveProxy<AssetsProxy>().assetManager();
+        for (const QString name : AssetsProxy::textureNames()) {
+            const auto texture = textures.getTexture(name);
+            const QSizeF size = oneFileForAllScales.contains(name) ? QSizeF(texture->pixelSize()) : texture->size();
+            EXPECT_FALSE(size.isEmpty()) << name.toStdString();
+            EXPECT_EQ(sizes.try_emplace(name, size).first->second, size)
+                << name.toStdString() << " at scale " << textures.scaleFactor();
+        }
+    }
+    EXPECT_EQ(sizes.size(), 80);
 }
 
 TEST_F(Startup, AMissingTextureEndsTheStartWithItsName) {

@@ -36,6 +36,10 @@ bool hasOneFileForAllScales(const QString& name) {
 
 } // namespace
 
+std::span<const char* const> AssetsProxy::textureNames() {
+    return TEXTURE_NAMES;
+}
+
 void AssetsProxy::setScale(int scale) {
     m_scale = scale;
     if (!m_assetManager)

@@ -2,6 +2,8 @@
 
 #include "platform/mvc/Proxy.h"
 
+#include <span>
+
 namespace gearwick {
 
 class TextureRegistry;
@@ -12,6 +14,9 @@ public:
     static constexpr auto NAME = "AssetsProxy";
 
     AssetsProxy() : Proxy(NAME) {}
+
+    /// Every interface texture, in the order of loading.
+    [[nodiscard]] static std::span<const char* const> textureNames();
 
     [[nodiscard]] int scale() const { return m_scale; }
     /// The first call creates the registry at this content scale; later ones leave it as it is.
