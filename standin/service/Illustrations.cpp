@@ -6,9 +6,14 @@ namespace standin {
 
 namespace {
 
+/// Sizes in the units that the layout below is drawn in, and how many pixels each unit takes. A tablet shows its help
+/// page over the whole screen, and the more-cars pop-up halves its picture before stretching it over the pop-up, so
+/// both come with enough pixels for the largest screen.
 constexpr QSize PHONE_PAGE{1334, 750};
-constexpr QSize TABLET_PAGE{1334, 1000};
+constexpr QSize TABLET_PAGE{1365, 1024};
+constexpr double TABLET_PIXELS = 1.5;
 constexpr QSize FEEDBACK_SIZE{960, 160};
+constexpr double FEEDBACK_PIXELS = 2.5;
 constexpr QSize BANNER_SIZE{640, 100};
 
 constexpr QRgb BACKGROUND = 0x262D2F;
@@ -30,12 +35,14 @@ constexpr int DOT_RADIUS = 7;
 constexpr int DOT_PITCH = 30;
 constexpr int DOTS_FROM_BOTTOM = 46;
 
-/// A dark picture with a painter on it.
+/// A dark picture with a painter on it that draws in units of `pixels` pixels.
 struct Canvas {
-    explicit Canvas(QSize size) : picture(size, QImage::Format_RGB32) {
+    explicit Canvas(QSize size, double pixels = 1)
+        : size(size), picture((QSizeF(size) * pixels).toSize(), QImage::Format_RGB32) {
         picture.fill(QColor(BACKGROUND));
         painter.begin(&picture);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(pixels, pixels);
     }
 
     void fillWith(QRgb color) {
@@ -58,6 +65,7 @@ struct Canvas {
         return picture;
     }
 
+    QSize size;
     QImage picture;
     QPainter painter;
 };
@@ -68,8 +76,7 @@ void drawTip(Canvas& canvas, const QRect& card, const HelpPage::Tip& tip, std::s
 
     const QPoint centre = card.topLeft() + QPoint(CARD_HEIGHT, CARD_HEIGHT) / 2;
     if (const QImage source(QString(":/assets/textures/4x/%1.png").arg(tip.icon)); !source.isNull()) {
-        const QImage icon = source.scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        canvas.painter.drawImage(centre - QPoint(icon.width(), icon.height()) / 2, icon);
+        canvas.painter.drawImage(QRect(centre - QPoint(ICON_SIZE, ICON_SIZE) / 2, QSize(ICON_SIZE, ICON_SIZE)), source);
     }
     canvas.write(card.adjusted(CARD_HEIGHT + CARD_GAP, 0, -CARD_GAP, 0), tip.text[language], TIP_PIXELS, QFont::Normal,
                  Qt::AlignVCenter);
@@ -77,17 +84,17 @@ void drawTip(Canvas& canvas, const QRect& card, const HelpPage::Tip& tip, std::s
 
 void drawPageDots(Canvas& canvas, std::size_t current) {
     const int count = static_cast<int>(helpPages().size());
-    QPoint centre((canvas.picture.width() - (count - 1) * DOT_PITCH) / 2, canvas.picture.height() - DOTS_FROM_BOTTOM);
+    QPoint centre((canvas.size.width() - (count - 1) * DOT_PITCH) / 2, canvas.size.height() - DOTS_FROM_BOTTOM);
     for (std::size_t page = 0; page < helpPages().size(); ++page, centre.rx() += DOT_PITCH) {
         canvas.fillWith(page == current ? ACCENT : OTHER_PAGE);
         canvas.painter.drawEllipse(centre, DOT_RADIUS, DOT_RADIUS);
     }
 }
 
-QImage headline(QSize size, const QString& text) {
-    Canvas canvas(size);
+QImage headline(QSize size, double pixels, const QString& text) {
+    Canvas canvas(size, pixels);
     canvas.painter.fillRect(0, size.height() - UNDERLINE.height(), size.width(), UNDERLINE.height(), QColor(ACCENT));
-    canvas.write(canvas.picture.rect(), text, size.height() / 3, QFont::Bold, Qt::AlignCenter);
+    canvas.write(QRect(QPoint(), size), text, size.height() / 3, QFont::Bold, Qt::AlignCenter);
     return canvas.finish();
 }
 
@@ -95,12 +102,13 @@ QImage headline(QSize size, const QString& text) {
 
 QImage helpPicture(std::size_t pageIndex, std::size_t language, Screen screen) {
     const HelpPage& page = helpPages().at(pageIndex);
-    const QSize size = screen == Screen::Phone ? PHONE_PAGE : TABLET_PAGE;
+    const bool phone = screen == Screen::Phone;
+    const QSize size = phone ? PHONE_PAGE : TABLET_PAGE;
     const int width = size.width() - 2 * MARGIN;
     const int height = TITLE_HEIGHT + static_cast<int>(page.tips.size()) * (CARD_HEIGHT + CARD_GAP);
     int y = (size.height() - DOTS_FROM_BOTTOM - height) / 2;
 
-    Canvas canvas(size);
+    Canvas canvas(size, phone ? 1 : TABLET_PIXELS);
     canvas.write({MARGIN, y, width, TITLE_HEIGHT}, page.title[language], TITLE_PIXELS, QFont::Bold, Qt::AlignTop);
     canvas.painter.fillRect(QRect({MARGIN, y + TITLE_PIXELS + 2 * CARD_RADIUS}, UNDERLINE), QColor(ACCENT));
     y += TITLE_HEIGHT;
@@ -113,11 +121,11 @@ QImage helpPicture(std::size_t pageIndex, std::size_t language, Screen screen) {
 }
 
 QImage feedbackPicture() {
-    return headline(FEEDBACK_SIZE, "GEARWICK");
+    return headline(FEEDBACK_SIZE, FEEDBACK_PIXELS, "GEARWICK");
 }
 
 QImage adBanner() {
-    return headline(BANNER_SIZE, "YOUR AD COULD PARK HERE");
+    return headline(BANNER_SIZE, 1, "YOUR AD COULD PARK HERE");
 }
 
 } // namespace standin
