@@ -36,7 +36,7 @@ constexpr int FEATURED_TOP = 40;
 constexpr int FEATURED_RESERVE = MENU_HEIGHT + 20;
 /// On a lower screen than this the featured cars move up, or the handle and the quality switch would cover their
 /// wheels.
-constexpr int ROOMY_HEIGHT = 320;
+constexpr int ROOMY_HEIGHT = 340;
 
 constexpr int MARGIN = 10;
 /// The quality switch is as wide as this many round buttons.
