@@ -74,7 +74,7 @@ std::shared_ptr<MultilingualButton> ButtonFactory::allCarsButton(const QString& 
 
 std::shared_ptr<MultilingualButton> ButtonFactory::cleanCacheButton(const QString& title, Rgb color) {
     constexpr double WIDTH = 60;
-    return pressableBarButton(title, {Font::ARIAL, 6, Color::WHITE, HorizontalAlign::Center}, "clean_cache", color,
+    return pressableBarButton(title, {Font::ARIAL, 6, Color::WHITE, HorizontalAlign::Right}, "clean_cache", color,
                               WIDTH);
 }
 
