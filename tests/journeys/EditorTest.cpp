@@ -1,7 +1,9 @@
 #include "model/cars/Car.h"
+#include "model/disks/DiskBrand.h"
 #include "model/parts/Part.h"
 #include "model/parts/PartSlot.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/List.h"
 #include "platform/runtime/Runtime.h"
 #include "support/AppEditorSteps.h"
 #include "view/components/brands/BrandsScreen.h"
@@ -93,6 +95,11 @@ protected:
                 return frame;
         }
         return std::nullopt;
+    }
+
+    void closeAlert() {
+        tapText(AppDriver::text("mob_alertsAndOverlays", "close"));
+        advance(1s);
     }
 
     void goToBackgroundAndDie() {
@@ -350,8 +357,7 @@ TEST_F(Editor, TakesAPhotoWithoutItsChromeAndShowsTheCarFullscreen) {
     advance(1.5s);
     EXPECT_EQ(gallery->pictures.size(), 1u);
     EXPECT_THAT(alertTexts(), ElementsAre(AppDriver::text("mob_alertsAndOverlays", "no_access_photo")));
-    tapText(AppDriver::text("mob_alertsAndOverlays", "close"));
-    advance(1s);
+    closeAlert();
     EXPECT_TRUE(isShown(*named("photoButton")));
 
     gallery->acceptsPictures = false;
@@ -359,8 +365,7 @@ TEST_F(Editor, TakesAPhotoWithoutItsChromeAndShowsTheCarFullscreen) {
     step(0.2s);
     EXPECT_THAT(alertTexts(), ElementsAre(AppDriver::text("mob_alertsAndOverlays", "no_access_photo")));
     EXPECT_EQ(named("photoButton")->alpha(), 1) << "nothing fades for a gallery that is shut";
-    tapText(AppDriver::text("mob_alertsAndOverlays", "close"));
-    advance(1s);
+    closeAlert();
     EXPECT_EQ(gallery->pictures.size(), 1u);
 
     tapNamed("fullscreen");
@@ -402,6 +407,44 @@ TEST_F(Editor, ComesBackDressedAfterTheAppWasKilledAndOpensAVisitedCarOffline) {
     start();
     waitForEditor(*this);
     EXPECT_EQ(at(BODY), RED) << "the car is restored without the service";
+}
+
+TEST_F(Editor, CanBeLeftByButtonAndByKeyWhenTheCarFailsToLoad) {
+    start();
+    service.inject("cars/coupe$", Fault::answer(500, "broken"));
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "button");
+        tapText("Coupe");
+        advance(2s);
+        EXPECT_THAT(alertTexts(), ElementsAre("broken"));
+        ASSERT_TRUE(shown<TuningScreen>());
+        EXPECT_FALSE(editor(*this).carLoaded);
+        closeAlert();
+        if (byKey)
+            EXPECT_TRUE(pressBack());
+        else
+            tapNamed("backButton");
+        waitFor<BrandsScreen>();
+        advance(2s);
+    }
+}
+
+TEST_F(Editor, OffersEveryWheelUnderAllBrandsWhenTheBrandsFailedToLoad) {
+    service.inject("manufacturers", Fault::fail());
+    start(Edition::Full);
+    closeAlert();
+    openCar(*this);
+    EXPECT_EQ(editor(*this).titleLabel().plainText(), "Gearwick") << "the full edition's title";
+    EXPECT_TRUE(named("saveTunning") && named("settingsButton"));
+
+    pickTab(*this, "disks");
+    const auto brands = shown<List<std::shared_ptr<DiskBrand>>>();
+    ASSERT_TRUE(brands);
+    ASSERT_EQ(brands->itemCount(), 1);
+    EXPECT_TRUE(brands->items().front()->isAllBrands);
+    tapWheelBrand(*this, brands->items().front()->id);
+    tapPart(*this, "Glow");
+    EXPECT_EQ(at({tiny::wheel(18).right(), tiny::wheel(18).bottom()}), tiny::METAL);
 }
 
 } // namespace
