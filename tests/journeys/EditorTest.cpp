@@ -265,6 +265,15 @@ TEST_F(Editor, FitsAWheelByBrandAndSetsIt) {
 
     tapPart(*this, "BACK");
     tapWheelBrand(*this, "beta");
+    tapPart(*this, "Glow");
+    const QPoint glowEdge{tiny::wheel(18).right(), tiny::wheel(18).center().y()};
+    const Rgb unlit = at(tiny::WHEEL_GLOW.center());
+    pickState("ON");
+    EXPECT_EQ(at(tiny::WHEEL_GLOW.center()), multiplied(tiny::LIT, RED));
+    pickState("OFF");
+    EXPECT_EQ(at(tiny::WHEEL_GLOW.center()), unlit);
+    EXPECT_EQ(at(glowEdge), tiny::METAL) << "the wheel is bare metal again";
+
     tapPart(*this, "Track");
     const QPoint factoryPose{tiny::wheel(17).left() + 2, tiny::wheel(17).center().y()};
     EXPECT_EQ(at(factoryPose), tiny::METAL);
@@ -287,6 +296,7 @@ TEST_F(Editor, FitsAWheelByBrandAndSetsIt) {
     EXPECT_EQ(at(posedEdge), multiplied(tiny::LIT, RED)) << "the posed wheel glows in the body's colour";
     pickState("OFF");
     EXPECT_NE(at(posedEdge), multiplied(tiny::LIT, RED)) << "the light is off";
+
     EXPECT_THAT(alertTexts(), IsEmpty());
 }
 

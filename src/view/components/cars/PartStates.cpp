@@ -57,7 +57,10 @@ void leaveState(PartSlot& slot, Part& part) {
     restoreMaterial(part);
 
     const auto color = std::exchange(slot.previousColorOfNoState, nullptr);
-    if (!color || (part.selectedMaterial && part.selectedMaterial->isMetal()))
+    if (!color)
+        return;
+    // A metal part keeps its colour, unless the neon lent bare metal the body's colour: then it is bare again.
+    if (part.selectedMaterial && part.selectedMaterial->isMetal() && color->value != PartColor::UNTINTED)
         return;
     slot.selectedColor = color;
     part.color = color->copy();
