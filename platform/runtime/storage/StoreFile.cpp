@@ -1,5 +1,7 @@
 #include "platform/runtime/storage/StoreFile.h"
 
+#include "platform/runtime/storage/StoreCheckpointer.h"
+
 #include <QCborValue>
 #include <QDir>
 
@@ -32,6 +34,10 @@ bool meansDamage(int result) {
 }
 
 } // namespace
+
+StoreFile::StoreFile(QString path) : m_path(std::move(path)) {}
+
+StoreFile::~StoreFile() = default;
 
 void StoreFile::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
@@ -91,6 +97,8 @@ int StoreFile::connect() {
         result = prepare("DELETE FROM entries WHERE key = ?", m_removeKey);
     if (result == SQLITE_OK)
         result = prepare("DELETE FROM entries WHERE key = ? AND member = ?", m_removeMember);
+    if (result == SQLITE_OK)
+        m_checkpointer = std::make_unique<StoreCheckpointer>(m_database.get(), m_path);
     return result;
 }
 
@@ -113,6 +121,7 @@ int StoreFile::readRows(std::vector<Row>& rows) {
 }
 
 void StoreFile::disconnect() {
+    m_checkpointer.reset();
     m_put.reset();
     m_removeKey.reset();
     m_removeMember.reset();

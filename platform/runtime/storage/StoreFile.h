@@ -13,6 +13,8 @@ struct sqlite3_stmt;
 
 namespace gearwick {
 
+class StoreCheckpointer;
+
 /// The SQLite file behind a KeyValueStore: one row for each value, and one for each member of an object.
 class StoreFile {
 public:
@@ -23,7 +25,8 @@ public:
         QJsonValue value;
     };
 
-    explicit StoreFile(QString path) : m_path(std::move(path)) {}
+    explicit StoreFile(QString path);
+    ~StoreFile();
 
     /// Opens or creates the file and gives its rows. A damaged file is renamed, and an empty one takes its place.
     std::vector<Row> open();
@@ -54,6 +57,8 @@ private:
     Statement m_put;
     Statement m_removeKey;
     Statement m_removeMember;
+    /// Goes before the connection that it serves.
+    std::unique_ptr<StoreCheckpointer> m_checkpointer;
     bool m_transactionFailed = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/storage/FileSystem.h"
 #include "platform/runtime/storage/KeyValueStore.h"
 #include "platform/runtime/storage/ObjectSerializer.h"
+#include "platform/runtime/storage/StoreCheckpointer.h"
 #include "support/RuntimeFixture.h"
 
 #include <QFileInfo>
@@ -63,6 +64,25 @@ TEST_F(KeyValueStoreTest, AFlushWritesNoMoreWhenTheMapIsLarge) {
 
     EXPECT_EQ(store.value("names").toObject().size(), 5001);
     EXPECT_LT(QFileInfo(path + "-wal").size(), QFileInfo(path).size() / 10);
+}
+
+TEST_F(KeyValueStoreTest, TheLogStaysShortHoweverFastChangesComeAndNoneIsLost) {
+    constexpr int CHANGES = 6000;
+    constexpr qint64 PAGE_BYTES = 4096;
+    const QString path = temporaryPath("store");
+    qint64 longestLog = 0;
+    {
+        KeyValueStore store(path);
+        for (int index = 0; index < CHANGES; ++index) {
+            store.setMember("names", QString("frame%1").arg(index), QString(40, 'n'));
+            ASSERT_TRUE(store.flush());
+            longestLog = std::max(longestLog, QFileInfo(path + "-wal").size());
+        }
+    }
+    EXPECT_LT(longestLog, 2 * StoreCheckpointer::MAX_LOG_PAGES * PAGE_BYTES);
+    const KeyValueStore reopened(path);
+    EXPECT_EQ(reopened.value("names").toObject().size(), CHANGES);
+    EXPECT_EQ(reopened.member("names", QString("frame%1").arg(CHANGES - 1)), QString(40, 'n'));
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileOpensEmptyAndIsSetAside) {
