@@ -22,10 +22,12 @@ using testing::IsEmpty;
 constexpr auto SIGN_IN = "POST .*/accounts/signin";
 constexpr auto BRANDS = "GET .*/cars/\\?";
 
-/// Begins after a run in which the user signed in.
+/// Begins after a run in which the user signed in, with the sign-in kept in the system's keychain.
 class Renewal : public HomeJourney {
 protected:
     Renewal() {
+        useSystemKeychain();
+        kill();
         start(Edition::Full);
         signInThroughGate(*this);
         kill();
@@ -37,6 +39,7 @@ protected:
 
 TEST_F(Renewal, ComesBeforeTheCatalogueAndLastsUntilLogout) {
     start(Edition::Full);
+    EXPECT_TRUE(keychain->secret.isEmpty()) << "the sign-in came from the system's keychain";
     EXPECT_EQ(service.requests().at(0).method, "POST");
     EXPECT_TRUE(withText("Coupe"));
     runtime().dispatchEvent(Runtime::ACTIVATE);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/UncaughtErrors.h"
+#include "platform/runtime/devices/SystemKeychain.h"
 #include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/FileSystem.h"
 
@@ -115,7 +116,10 @@ void TestRuntime::stepFrame(Seconds elapsed) {
 
 void TestRuntime::startRun() {
     const RuntimeOptions options{m_device, {.cache = temporaryPath("cache"), .storage = temporaryPath("storage")}};
-    m_runtime = std::make_shared<Runtime>(options, Devices{browser, camera, gallery, keychain, push, sound});
+    std::shared_ptr<Keychain> secrets = keychain;
+    if (m_systemKeychain)
+        secrets = std::make_shared<SystemKeychain>(temporaryPath("storage"));
+    m_runtime = std::make_shared<Runtime>(options, Devices{browser, camera, gallery, secrets, push, sound});
     addUncaughtErrorHandler({m_runScope.renew(), [this](const QString& message) { m_uncaughtErrors.append(message); }});
     setOffline(m_offline);
 }

@@ -22,6 +22,9 @@ public:
 
     /// Ends the run, PerRun values included, and starts another on the same folders and devices.
     void restartRuntime(const std::optional<DeviceFacts>& device = {});
+    /// From the next run on, secrets go to the system's keychain, in an entry of this test's own, in place of
+    /// `keychain`.
+    void useSystemKeychain() { m_systemKeychain = true; }
 
     /// Handles events until no request, job or keychain call is open. The clocks stand still.
     void settle();
@@ -67,6 +70,7 @@ private:
     std::shared_ptr<Runtime> m_runtime;
     QStringList m_uncaughtErrors;
     bool m_offline = false;
+    bool m_systemKeychain = false;
 };
 
 class RuntimeFixture : public testing::Test, public TestRuntime {
