@@ -13,6 +13,8 @@ AppDriver::~AppDriver() = default;
 void AppDriver::launch(Edition edition) {
     QJsonObject settings = service.settings();
     settings["isExport"] = edition == Edition::Export;
+    for (auto member = settingsOverrides.begin(); member != settingsOverrides.end(); ++member)
+        settings[member.key()] = member.value();
     Constants::replaceSettings(settings);
     m_app = std::make_shared<Gearwick>();
 }

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static QString text(const QString& category, const QString& key);
 
     StandIn service;
+    /// Members that replace those of the stand-in's settings at every launch.
+    QJsonObject settingsOverrides;
 
 private:
     std::shared_ptr<Gearwick> m_app;
