@@ -16,8 +16,16 @@ constexpr Seconds WATCHDOG_INTERVAL = 250ms;
 /// An answer that never ends must not take all memory.
 constexpr qint64 MAX_BODY_BYTES = qint64{512} << 20;
 
+/// A path that climbs with "." or ".." segments was made from outside text, such as an id that the service handed
+/// over; sent, it would reach the collection or its parent in place of the record.
+bool climbs(const QUrl& url) {
+    // Encoded, so that an escaped "/" inside a segment stays part of it.
+    const QStringList segments = url.path(QUrl::FullyEncoded).split('/');
+    return segments.contains(".") || segments.contains("..");
+}
+
 bool isWebUrl(const QUrl& url) {
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !climbs(url);
 }
 
 QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url, const QString& defaultUserAgent) {

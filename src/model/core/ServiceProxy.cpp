@@ -35,7 +35,9 @@ bool ServiceProxy::isConfirmed(const HttpResult& result) {
 }
 
 QString ServiceProxy::pathOf(const QString& collection, const QString& id) {
-    return collection + '/' + QString::fromLatin1(QUrl::toPercentEncoding(id));
+    // Without an id the path would name the whole collection. A "." segment is never sent, so the request fails.
+    const QString segment = id.isEmpty() ? QString(".") : QString::fromLatin1(QUrl::toPercentEncoding(id));
+    return collection + '/' + segment;
 }
 
 } // namespace gearwick

@@ -29,7 +29,8 @@ protected:
     /// page of a captive portal.
     [[nodiscard]] static bool isConfirmed(const HttpResult& result);
 
-    /// The path of one record of a collection. Ids come from outside, so they are escaped.
+    /// The path of one record of a collection. Ids come from outside, so they are escaped, and a request with an id
+    /// that could name anything but a record (empty, "." or "..") fails like one without a network.
     [[nodiscard]] static QString pathOf(const QString& collection, const QString& id);
 
 private:

@@ -158,6 +158,14 @@ TEST_F(CatalogueProxiesTest, AnIdCannotRedirectADeletion) {
     backgrounds().deleteBackground(background);
     EXPECT_THAT(outcome(), ElementsAre("CarBackgroundDeletionFailed"));
     EXPECT_EQ(lastRequest().target, "/api/v1/backgrounds/..%2Faccounts%3Fall");
+    // These would name the collection or the root of the service.
+    const int earlierRequests = server.requestCount();
+    for (const char* id : {"", ".", ".."}) {
+        background.id = id;
+        backgrounds().deleteBackground(background);
+        EXPECT_THAT(outcome(), ElementsAre("CarBackgroundDeletionFailed")) << id;
+    }
+    EXPECT_EQ(server.requestCount(), earlierRequests);
 
     answer("DELETE", "backgrounds/own", {.status = 204});
     background.id = "own";

@@ -84,11 +84,14 @@ TEST_F(HttpTest, WithoutAWholeWebAnswerItIsATransportFailure) {
     server.on("GET", "/cut", {.body = "0123456789", .cutShort = true});
     server.on("GET", "/to-file", {.status = 302, .headers = {{"Location", localFile}}});
     server.on("GET", "/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+    server.on("GET", "/whole", {.body = "whole"});
     TestServer stopped;
     stopped.stop();
 
-    for (const QString& url : {server.url("/cut"), server.url("/to-file"), server.url("/loop"), localFile,
-                               stopped.url("/?token=abc"), QString("data:,x"), QString("http://["), QString()}) {
+    for (const QString& url :
+         {server.url("/cut"), server.url("/to-file"), server.url("/loop"), server.url("/a/../whole"),
+          server.url("/a/%2E%2E/whole"), server.url("/./whole"), localFile, stopped.url("/?token=abc"),
+          QString("data:,x"), QString("http://["), QString()}) {
         const HttpResponse response = fetch({url});
         EXPECT_TRUE(response.isTransportFailure()) << url.toStdString();
         EXPECT_TRUE(response.body.isEmpty());
