@@ -4,6 +4,7 @@
 #include "model/parts/PartSlot.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/runtime/Runtime.h"
 #include "support/AppEditorSteps.h"
 #include "view/components/brands/BrandsScreen.h"
@@ -90,8 +91,11 @@ protected:
 
     /// The frame that the turntable shows, by the marker that moves with it.
     [[nodiscard]] std::optional<int> shownFrame() {
+        const QImage seen = screenshot();
+        const double scale = seen.width() / stage().width();
         for (int frame = 0; frame < PartSlot::FRAMES; ++frame) {
-            if (at(tiny::frameMarker(frame).center()) == tiny::METAL)
+            const QPointF marker = onScreen(*this, tiny::frameMarker(frame).center()) * scale;
+            if ((pixelAt(seen, truncateToInt(marker.x()), truncateToInt(marker.y())) & 0xFFFFFF) == tiny::METAL)
                 return frame;
         }
         return std::nullopt;
