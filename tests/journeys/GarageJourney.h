@@ -42,6 +42,14 @@ protected:
         tapNamed("confirmButton");
     }
 
+    /// Closes the boxes that are up, one after the other.
+    void closeBoxes() {
+        while (!alertTexts().isEmpty()) {
+            tapText(text("mob_signup", "close"));
+            advance(1s);
+        }
+    }
+
     /// Waits for a toast or a box with this text.
     void waitForAlert(const QString& text) {
         waitUntil([&] { return alertTexts().contains(text); }, "the alert \"" + text + "\"");
