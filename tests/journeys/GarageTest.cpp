@@ -95,6 +95,7 @@ protected:
 TEST_F(Garage, PagesThroughInBatchesWithoutAskingTwice) {
     EXPECT_THAT(skips(), ElementsAre("0+25"));
     EXPECT_EQ(list().loadedTuningsCount(), 25);
+    EXPECT_EQ(colorAt(centerOf(*tile(nameOf(30)))), Rgb(tiny::FACTORY_BLUE));
     EXPECT_TRUE(tile(nameOf(30)));
     EXPECT_FALSE(withText(text("mob_garage", "yourGarageIsEmpty")));
 

@@ -2,6 +2,7 @@
 #include "model/cars/Car.h"
 #include "model/cars/CarBackground.h"
 #include "model/tunings/Tuning.h"
+#include "platform/runtime/pictures/PictureCodec.h"
 #include "view/components/core/EmbeddedPictures.h"
 #include "view/components/login/LoginScreen.h"
 #include "view/components/tuning/TuningScreen.h"
@@ -159,6 +160,8 @@ TEST_F(SaveTuning, SignsInNamesAndUploadsEveryPictureWhole) {
         EXPECT_EQ(picture.size(), size);
         EXPECT_TRUE(fullHd ? blob.isJpeg() : blob.isPng());
         expectTrailer(blob, size);
+        // As the garage's tiles read it back.
+        EXPECT_EQ(decodePicture(blob.bytes).size(), size);
         if (!small) {
             EXPECT_EQ(hasWatermark(picture), blob.name != "pure.png");
         }
