@@ -207,3 +207,45 @@ TEST_F(Backgrounds, KeepsTheAutoscrollSwitchOnlyWhenClosed) {
 }
 
 } // namespace gearwick::test
+
+namespace gearwick::test {
+
+TEST_F(Backgrounds, ACancelledSignInPicksNothingAndLeavesThePopUpAsItWas) {
+    openSettings();
+    pick(photo({1920, 1080}, 1));
+    waitFor<LoginScreen>();
+    waitForScreensToRest(*this);
+    pressBack();
+    waitUntil([&] { return !shown<LoginScreen>(); }, "the login screen to go");
+    advance(1s);
+    EXPECT_TRUE(gallery->browsedAt.empty());
+    EXPECT_TRUE(isAvailable("uploadBackgroundButton"));
+    tapNamed("closeButton");
+    waitForSettingsToClose();
+    EXPECT_EQ(service.count(BACKGROUND_UPLOAD), 0);
+}
+
+TEST_F(Backgrounds, ClosingDuringOrAfterAnUploadLeavesNothingBehind) {
+    signInThroughGate(*this);
+    waitForEditor(*this);
+    openSettings();
+    service.inject(BACKGROUND_UPLOAD, Fault::stall());
+    pick(photo({1920, 1080}, 1));
+    ASSERT_TRUE(pumpUntil([&] { return service.stalledCount() > 0; }));
+    tap(*named("closeButton"));
+    advanceWithoutSettling(1s);
+    service.heal();
+    advance(10s);
+    EXPECT_TRUE(alertTexts().isEmpty());
+    EXPECT_FALSE(shown<TuningSettingsPopUp>());
+
+    openSettings();
+    pick(photo({1920, 1080}, 1));
+    waitForAlert(text("mob_saving", "uploaded"));
+    tapNamed("closeButton");
+    waitForSettingsToClose();
+    advance(10s);
+    EXPECT_TRUE(alertTexts().isEmpty());
+}
+
+} // namespace gearwick::test
