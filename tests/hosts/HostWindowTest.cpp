@@ -92,9 +92,13 @@ TEST_F(HostWindowTest, DrawsAChangeAndThenRests) {
     stage().setColor(0x00FF00);
     ASSERT_TRUE(
         pumpUntil([&] { return window->screen()->grabWindow(window->winId()).toImage().pixel(9, 9) == 0xFF00FF00; }));
-    wait(100ms);
-    const int frames = stage().frameCount();
-    wait(200ms);
+    // The window system may send a late expose, which rightly draws once more, so the rest is awaited: a view that
+    // kept drawing would never hold still for a whole quarter of a second.
+    int frames = -1;
+    for (int round = 0; round < 20 && stage().frameCount() != frames; ++round) {
+        frames = stage().frameCount();
+        wait(250ms);
+    }
     EXPECT_EQ(stage().frameCount(), frames);
 }
 
