@@ -21,7 +21,7 @@ bool FakeBrowser::open(const QUrl& url) {
     return true;
 }
 
-bool FakeCamera::start(const CameraMode& wanted, FrameHandler onFrame) {
+bool FakeCamera::start(const CameraFormat& wanted, FrameHandler onFrame) {
     mode = wanted;
     running = !view.isNull();
     answerLater(onFrame.lifetime(), [this, onFrame] {

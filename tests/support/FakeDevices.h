@@ -26,9 +26,9 @@ public:
     /// What the camera sees. Null stands for a device without a camera.
     QImage view;
     bool running = false;
-    CameraMode mode;
+    CameraFormat mode;
 
-    bool start(const CameraMode& mode, FrameHandler onFrame) override;
+    bool start(const CameraFormat& wanted, FrameHandler onFrame) override;
     void stop() override { running = false; }
     [[nodiscard]] QImage currentFrame() const override { return running ? view : QImage(); }
 };

@@ -4,7 +4,7 @@
 
 namespace gearwick {
 
-bool StillCamera::start(const CameraMode&, FrameHandler onFrame) {
+bool StillCamera::start(const CameraFormat&, FrameHandler onFrame) {
     m_running = true;
     timers().delayCall(m_firstFrame.renew(), 0s, [this, onFrame = std::move(onFrame)] { onFrame(m_view); });
     return true;

@@ -9,7 +9,7 @@ class StillCamera final : public Camera {
 public:
     explicit StillCamera(QImage view) : m_view(std::move(view)) {}
 
-    bool start(const CameraMode& mode, FrameHandler onFrame) override;
+    bool start(const CameraFormat& mode, FrameHandler onFrame) override;
     void stop() override;
     [[nodiscard]] QImage currentFrame() const override { return m_running ? m_view : QImage(); }
 

@@ -16,7 +16,7 @@ namespace gearwick {
 namespace {
 
 /// The nearest in size, and among those the nearest in frame rate.
-QCameraFormat nearestFormat(const QCameraDevice& device, const CameraMode& mode) {
+QCameraFormat nearestFormat(const QCameraDevice& device, const CameraFormat& mode) {
     const auto distance = [&](const QCameraFormat& format) {
         const QSize excess = format.resolution() - mode.size;
         return std::pair(std::abs(excess.width()) + std::abs(excess.height()),
@@ -38,7 +38,7 @@ SystemCamera::SystemCamera() = default;
 
 SystemCamera::~SystemCamera() = default;
 
-bool SystemCamera::start(const CameraMode& mode, FrameHandler onFrame) {
+bool SystemCamera::start(const CameraFormat& mode, FrameHandler onFrame) {
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull())
         return false;

@@ -10,7 +10,7 @@ public:
     SystemCamera();
     ~SystemCamera() override;
 
-    bool start(const CameraMode& mode, FrameHandler onFrame) override;
+    bool start(const CameraFormat& mode, FrameHandler onFrame) override;
     void stop() override;
     [[nodiscard]] QImage currentFrame() const override { return m_frame; }
 

@@ -9,7 +9,7 @@ namespace gearwick {
 
 namespace {
 
-constexpr CameraMode CAPTURE_MODE{.size = {1920, 1080}, .framesPerSecond = 15};
+constexpr CameraFormat CAPTURE_MODE{.size = {1920, 1080}, .framesPerSecond = 15};
 /// In points of the view. The picture stands as a background does, a little above the middle.
 constexpr QSizeF PREVIEW_SIZE{960, 540};
 constexpr double PREVIEW_LIFT = 50;
