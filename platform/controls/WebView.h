@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class QUrl;
+
 namespace gearwick {
 
 class Texture;

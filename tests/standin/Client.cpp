@@ -4,8 +4,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHttpMultiPart>
+#include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace gearwick::test {
 

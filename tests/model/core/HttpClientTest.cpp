@@ -7,6 +7,7 @@
 #include "platform/runtime/storage/FileSystem.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QtEndian>
 
 namespace gearwick::test {

@@ -4,6 +4,8 @@
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/Proxy.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace gearwick {

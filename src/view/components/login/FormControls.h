@@ -10,7 +10,7 @@ namespace gearwick {
 
 class Button;
 class DisplayObject;
-class Language;
+struct Language;
 class MultilingualButton;
 class TextInputView;
 
