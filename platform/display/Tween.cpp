@@ -28,9 +28,11 @@ public:
 
     static void sweep() {
         // What a tween captured may start or stop others as it goes, so it goes only when the list is in order again.
-        const auto over = std::ranges::stable_partition(all(), [](const auto& tween) { return tween->isRunning(); });
-        const std::vector<std::shared_ptr<Tween>> released(over.begin(), over.end());
-        all().erase(over.begin(), over.end());
+        auto& tweens = all();
+        const auto over =
+            std::stable_partition(tweens.begin(), tweens.end(), [](const auto& tween) { return tween->isRunning(); });
+        const std::vector<std::shared_ptr<Tween>> released(over, tweens.end());
+        tweens.erase(over, tweens.end());
     }
 
 private:

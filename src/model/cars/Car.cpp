@@ -76,7 +76,7 @@ void Car::arrangePartSlots() {
     }
     for (const auto& [key, slot] : unplaced)
         menu.push_back(slot);
-    std::ranges::stable_partition(menu, offersChoice);
+    std::stable_partition(menu.begin(), menu.end(), offersChoice);
     m_editablePartSlots = std::move(menu);
 }
 

@@ -26,7 +26,8 @@ void CarBackgroundsProxy::loadBackgrounds(const QString& userId, bool refresh) {
             sendNotification(Notifications::CAR_BACKGROUNDS_LOADING_FAILED);
             return;
         }
-        std::ranges::stable_partition(backgrounds, &CarBackground::isCustom);
+        std::stable_partition(backgrounds.begin(), backgrounds.end(),
+                              [](const auto& background) { return background->isCustom; });
         sendNotification(Notifications::CAR_BACKGROUNDS_LOADED, backgrounds);
     };
     const HttpParams params = userId.isEmpty() ? HttpParams() : FormFields{{"userId", userId}};
