@@ -49,8 +49,7 @@ void CarTile::setTint(Rgb tint) {
 void CarTile::setOrigin(QPointF origin) {
     // What is on show may be an earlier picture with an offset of its own, so it moves by the difference.
     const QPointF shown = position() + origin - QPointF(ax, ay);
-    ImageLoader::setX(shown.x());
-    ImageLoader::setY(shown.y());
+    placeNow(shown.x(), shown.y());
     ax = origin.x();
     ay = origin.y();
     moveToPicture();

@@ -178,10 +178,8 @@ void ImageLoaderWithStates::reloadLostTexture() {
 }
 
 void ImageLoaderWithStates::refreshCurrentTexture() {
-    if (!hideImageBeforeLoading && m_pendingX && m_pendingY) {
-        ImageLoader::setX(*m_pendingX);
-        ImageLoader::setY(*m_pendingY);
-    }
+    if (!hideImageBeforeLoading && m_pendingX && m_pendingY)
+        placeNow(*m_pendingX, *m_pendingY);
     updateBrightness();
     if (texture())
         textureCommitedHandler();
@@ -223,6 +221,11 @@ void ImageLoaderWithStates::setY(double y) {
         ImageLoader::setY(y);
 }
 
+void ImageLoaderWithStates::placeNow(double x, double y) {
+    ImageLoader::setX(x);
+    ImageLoader::setY(y);
+}
+
 void ImageLoaderWithStates::moveToPackedFrame(const PersistentImageProvider& provider) {
     if (const auto pack = provider.materialGwkProvider()) {
         const PartMaterialImage& record = pack->dicOfPartMaterialImages().at(provider.frameIndeX());
@@ -254,7 +257,7 @@ QImage ImageLoaderWithStates::stopCamera(bool takePicture) {
     const auto preview = std::exchange(m_cameraPreview, nullptr);
     if (!preview)
         return {};
-    const QImage picture = takePicture ? preview->takePicture() : QImage();
+    QImage picture = takePicture ? preview->takePicture() : QImage();
     preview->dispose();
     return picture;
 }

@@ -92,6 +92,8 @@ public:
 protected:
     void draw() override;
     void onDispose() override;
+    /// Moves the view now, whatever picture it shows, and leaves a pending place pending.
+    void placeNow(double x, double y);
     /// Shows the half that goes with selected().
     virtual void commitSelected();
 
