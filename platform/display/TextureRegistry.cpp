@@ -7,7 +7,7 @@
 
 namespace gearwick {
 
-void TextureRegistry::loadQueue(Callback<void(double)> progress) {
+void TextureRegistry::loadQueue(const Callback<void(double)>& progress) {
     const QStringList paths = std::exchange(m_queue, {});
     if (paths.isEmpty())
         timers().delayCall(lifetime(), 0s, [progress] { progress(1); });

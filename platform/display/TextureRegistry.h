@@ -20,7 +20,7 @@ public:
     void enqueue(const QString& path) { m_queue.append(path); }
     /// Decodes the queued files on worker threads. `progress` gets the share done after each, never inside this call,
     /// and 1 exactly once, at the end. A file that cannot be read counts as done and is warned about.
-    void loadQueue(Callback<void(double)> progress);
+    void loadQueue(const Callback<void(double)>& progress);
 
     void addTexture(const QString& name, std::shared_ptr<Texture> texture);
     [[nodiscard]] bool hasTexture(const QString& name) const { return m_textures.contains(name); }

@@ -18,7 +18,7 @@ Response document(const ContentStore& content, const QString& path) {
 
 /// The export edition asks on paths of its own, which need the access key.
 Router::Handler embedded(Router::Handler handler) {
-    return [handler](const Request& request, const QString& argument) {
+    return [handler = std::move(handler)](const Request& request, const QString& argument) {
         if (request.query.value("key") != sharedKey("EMBED_KEY"))
             refuse(Status::Forbidden, "wrongKey");
         return handler(request, argument);

@@ -10,7 +10,7 @@ namespace standin {
 
 namespace {
 
-constexpr size_t MAX_BODY_BYTES = 64 * 1024 * 1024;
+constexpr size_t MAX_BODY_BYTES = size_t{64} << 20;
 constexpr time_t IDLE_SECONDS = 120;
 
 class ThreadPerTask final : public httplib::TaskQueue {
@@ -110,7 +110,8 @@ public:
     }
 
     void start(HttpServer::Handler handler, const QString& host) {
-        const Handler answer = [handler, host](const httplib::Request& received, httplib::Response& sent) {
+        const Handler answer = [handler = std::move(handler), host](const httplib::Request& received,
+                                                                    httplib::Response& sent) {
             const Response response = handler(converted(received, host));
             if (response.delivery == Response::Delivery::None)
                 ::shutdown(t_connection, SHUT_RDWR);

@@ -29,7 +29,8 @@ void Router::add(const QString& method, const QString& pattern, Handler handler)
 }
 
 void Router::add(const QString& method, const QString& pattern, std::function<Response(const Request&)> handler) {
-    add(method, pattern, [handler](const Request& request, const QString&) { return handler(request); });
+    add(method, pattern,
+        [handler = std::move(handler)](const Request& request, const QString&) { return handler(request); });
 }
 
 std::optional<Response> Router::dispatch(const Request& request) const {

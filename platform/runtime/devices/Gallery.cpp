@@ -4,7 +4,7 @@
 
 namespace gearwick {
 
-void Gallery::pickPicture(const QRect& anchor, Callback<void(const PickResult&)> done) {
+void Gallery::pickPicture(const QRect& anchor, const Callback<void(const PickResult&)>& done) {
     using enum PickResult::Status;
     const auto report = [done](const DecodeResult& result) {
         done({result.picture.isNull() ? Undecodable : Picked, result.picture});

@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] virtual bool canBrowse() const = 0;
     /// Lets the user choose a picture. A picker that is a pop-over points at `anchor`, in device pixels.
-    void pickPicture(const QRect& anchor, Callback<void(const PickResult& result)> done);
+    void pickPicture(const QRect& anchor, const Callback<void(const PickResult& result)>& done);
 
 protected:
     /// Answers with the chosen file, or with an empty text when the user cancels.

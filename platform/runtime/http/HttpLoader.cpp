@@ -13,10 +13,11 @@ void HttpLoader::load(const HttpRequest& request, HttpHandler handler) {
     close();
     m_owner = handler.lifetime();
     // Capturing this is safe: the destructor cancels the request.
-    m_cancel = runtime().http().send(request, {m_owner, [this, handler](const HttpResponse& response) {
-                                                   m_cancel = {};
-                                                   handler(response);
-                                               }});
+    m_cancel =
+        runtime().http().send(request, {m_owner, [this, handler = std::move(handler)](const HttpResponse& response) {
+                                            m_cancel = {};
+                                            handler(response);
+                                        }});
 }
 
 void HttpLoader::close() {

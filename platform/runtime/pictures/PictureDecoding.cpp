@@ -34,7 +34,8 @@ void decodeInBackground(DecodeRequest request, Callback<void(const DecodeResult&
             return {.status = DecodeResult::Status::Unreadable};
         return decode(std::move(*bytes), request);
     };
-    runtime().workers().run(done.lifetime(), std::move(work), done);
+    Lifetime owner = done.lifetime();
+    runtime().workers().run(std::move(owner), std::move(work), std::move(done));
 }
 
 } // namespace gearwick

@@ -74,7 +74,8 @@ std::optional<QByteArray> FileSystem::read(const QString& path) const {
 }
 
 void FileSystem::readInBackground(const QString& path, Callback<void(const std::optional<QByteArray>&)> done) const {
-    runtime().workers().run(done.lifetime(), reader(path), done);
+    Lifetime owner = done.lifetime();
+    runtime().workers().run(std::move(owner), reader(path), std::move(done));
 }
 
 std::function<std::optional<QByteArray>()> FileSystem::reader(const QString& path) const {

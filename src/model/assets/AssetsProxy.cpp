@@ -53,7 +53,8 @@ void AssetsProxy::loadAssets(Callback<void()> completeHandler, Callback<void(con
         files().excludeFromBackup(pathOf(name));
         m_assetManager->enqueue(pathOf(name));
     }
-    m_assetManager->loadQueue({lifetime(), [this, completeHandler, failureHandler](double progress) {
+    m_assetManager->loadQueue({lifetime(), [this, completeHandler = std::move(completeHandler),
+                                            failureHandler = std::move(failureHandler)](double progress) {
                                    if (progress < 1)
                                        return;
                                    if (const auto file = firstMissingFile()) {

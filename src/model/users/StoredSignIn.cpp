@@ -53,9 +53,11 @@ void StoredSignIn::write(const QString& username, const QString& password, const
 }
 
 void StoredSignIn::read(Callback<void(const std::optional<SignInRequest>&)> handler) {
-    runtime().encryptedStore().read({handler.lifetime(), [handler](const std::optional<EncryptedStore::Items>& items) {
-                                         handler(items ? requestFrom(*items) : std::nullopt);
-                                     }});
+    Lifetime owner = handler.lifetime();
+    runtime().encryptedStore().read(
+        {std::move(owner), [handler = std::move(handler)](const std::optional<EncryptedStore::Items>& items) {
+             handler(items ? requestFrom(*items) : std::nullopt);
+         }});
 }
 
 void StoredSignIn::remove() {

@@ -216,15 +216,15 @@ void UsersProxy::answerRateBox(RateAnswer answer) {
 
 void UsersProxy::ads(TypeOfAds typeOfAds, const QString& brand, const QString& model,
                      Callback<void(const std::optional<QJsonObject>&)> callback) {
-    const auto onAnswer = [callback](const HttpResult& result) {
+    const Lifetime owner = callback.lifetime();
+    const auto onAnswer = [callback = std::move(callback)](const HttpResult& result) {
         const QJsonObject ad = json::parse(result.text).value_or(QJsonValue()).toObject();
         callback(ad.isEmpty() ? std::nullopt : std::optional(ad));
     };
     QString server = constants().AD_SERVER_URL;
     if (server.endsWith('/'))
         server.chop(1);
-    httpClient().getPathCached({}, adQuery(typeOfAds, brand, model), HttpCachePolicy::NONE,
-                               {callback.lifetime(), onAnswer},
+    httpClient().getPathCached({}, adQuery(typeOfAds, brand, model), HttpCachePolicy::NONE, {owner, onAnswer},
                                {.customUrl = server + "/ad", .dontShowErrorMessage = true});
 }
 

@@ -31,6 +31,7 @@ QString materialName(Pass pass) {
 
 std::vector<Material> materials(const Reels& reels, const std::vector<Pass>& passes) {
     std::vector<Material> all;
+    all.reserve(passes.size());
     for (const Pass pass : passes)
         all.push_back({materialName(pass), framesOf(reels.at(pass))});
     return all;
@@ -160,7 +161,7 @@ Choice chassis() {
 }
 
 Choice body(SolidsMaker fixtures) {
-    return {{FACTORY_FOLDER, FACTORY_NAME}, [=](Part& part, Workshop& shop) {
+    return {{FACTORY_FOLDER, FACTORY_NAME}, [fixtures = std::move(fixtures)](Part& part, Workshop& shop) {
                 const Solids fixed = made(fixtures, shop);
                 const Reels shaved =
                     shop.turntable.shoot({Panel::Body, {}, fixed}, withTrim(shop.paints), Highlights::OnBacking);
@@ -181,7 +182,8 @@ Choice windows() {
 }
 
 Choice panel(const QString& folder, const QString& name, Panel which, Details details, SolidsMaker solids) {
-    return {{folder, name}, [=](Part& part, Workshop& shop) {
+    return {{folder, name},
+            [which, details = std::move(details), solids = std::move(solids)](Part& part, Workshop& shop) {
                 Reels reels = shop.turntable.shoot({which, details, made(solids, shop)}, withTrim(shop.paints),
                                                    Highlights::OnBacking);
                 if (which == Panel::FrontBumper)
@@ -192,7 +194,7 @@ Choice panel(const QString& folder, const QString& name, Panel which, Details de
 }
 
 Choice lamps(const QString& folder, const QString& name, Panel which, Details details) {
-    return {{folder, name}, [=](Part& part, Workshop& shop) {
+    return {{folder, name}, [which, details = std::move(details)](Part& part, Workshop& shop) {
                 const Reels reels = shop.turntable.shoot({which, details}, {Pass::BareMetal, Pass::Glint, Pass::Glow});
                 part.materials = materials(reels, {Pass::BareMetal});
                 part.subparts = {{"glint", Subposition::Highest, materials(reels, {Pass::Glint})}};
@@ -201,7 +203,7 @@ Choice lamps(const QString& folder, const QString& name, Panel which, Details de
 }
 
 Choice addOn(const QString& folder, const QString& name, SolidsMaker solids) {
-    return {{folder, name}, [=](Part& part, Workshop& shop) {
+    return {{folder, name}, [solids = std::move(solids)](Part& part, Workshop& shop) {
                 const Reels reels = shop.turntable.shoot({.solids = made(solids, shop)}, withTrim(shop.paints));
                 part.materials = materials(reels, shop.paints);
                 part.subparts = {trim(reels)};
@@ -209,14 +211,14 @@ Choice addOn(const QString& folder, const QString& name, SolidsMaker solids) {
 }
 
 Choice bareAddOn(const QString& folder, const QString& name, SolidsMaker solids) {
-    return {{folder, name}, [=](Part& part, Workshop& shop) {
+    return {{folder, name}, [solids = std::move(solids)](Part& part, Workshop& shop) {
                 part.materials = materials(shop.turntable.shoot({.solids = made(solids, shop)}, {Pass::BareMetal}),
                                            {Pass::BareMetal});
             }};
 }
 
 Choice vinyl(const QString& folder, const QString& name, Details shapes) {
-    return {{folder, name}, [=](Part& part, Workshop& shop) {
+    return {{folder, name}, [shapes = std::move(shapes)](Part& part, Workshop& shop) {
                 const std::vector passes{Pass::Glossy, Pass::Mate};
                 part.materials = materials(shop.turntable.shootVinyl(shapes, passes), passes);
             }};

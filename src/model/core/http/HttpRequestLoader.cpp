@@ -23,8 +23,9 @@ QString HttpRequestLoader::transportFailureText() {
 
 void HttpRequestLoader::start(ServiceRequest request, Callback<void(const Outcome&)> handler) {
     m_request = std::move(request);
+    Lifetime owner = handler.lifetime();
     m_loader.load(m_request.message,
-                  {handler.lifetime(), [handler](const HttpResponse& response) {
+                  {std::move(owner), [handler = std::move(handler)](const HttpResponse& response) {
                        handler({response.isSuccess(), textOf(response), response.status, response.headers});
                    }});
 }

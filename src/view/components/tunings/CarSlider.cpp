@@ -32,10 +32,12 @@ void CarSlider::slide(From side, Callback<void()> done) {
     const double start = static_cast<int>(side) * m_size.width();
     m_carView->setX(start);
     tween(lifetime(), *m_carView, SLIDE_DURATION, Easing::EaseOut).x(0);
-    tween(lifetime(), *m_leavingView, SLIDE_DURATION, Easing::EaseOut).x(-start).onComplete([this, done] {
-        std::exchange(m_leavingView, nullptr)->dispose();
-        done();
-    });
+    tween(lifetime(), *m_leavingView, SLIDE_DURATION, Easing::EaseOut)
+        .x(-start)
+        .onComplete([this, done = std::move(done)] {
+            std::exchange(m_leavingView, nullptr)->dispose();
+            done();
+        });
 }
 
 void CarSlider::addCarView() {
