@@ -21,7 +21,7 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
-    static constexpr size_t BUFFER_SIZE = 16 * 1024;
+    static constexpr size_t BUFFER_SIZE = size_t{16} << 10;
 
     socket_t m_socket;
     std::array<char, BUFFER_SIZE> m_buffer{};

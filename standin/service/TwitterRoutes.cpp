@@ -11,7 +11,7 @@ namespace standin {
 
 namespace {
 
-constexpr qint64 MAX_CLOCK_SKEW_SECONDS = 15 * 60;
+constexpr qint64 MAX_CLOCK_SKEW_SECONDS = qint64{15} * 60;
 constexpr char CALLBACK_PATH[] = "/auth/twitter/redirect";
 constexpr char APP_URL[] = "gearwick://twitter?";
 

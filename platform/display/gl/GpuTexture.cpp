@@ -17,7 +17,7 @@ QImage uploadable(const QImage& image, QSize size) {
     QImage result = image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (result.format() != QImage::Format_RGBX8888 && result.format() != QImage::Format_RGBA8888_Premultiplied)
         result = result.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    return result.bytesPerLine() == result.width() * BYTES_PER_PIXEL ? result : result.copy(result.rect());
+    return result.bytesPerLine() == qsizetype{result.width()} * BYTES_PER_PIXEL ? result : result.copy(result.rect());
 }
 
 void setFilter(QOpenGLFunctions& gl, bool smooth) {

@@ -94,6 +94,8 @@ void QuadBatch::drawVertices() {
     QOpenGLFunctions& gl = m_context.gl();
     const auto feed = [&gl](GLuint attribute, std::size_t offset) {
         gl.glEnableVertexAttribArray(attribute);
+        // OpenGL takes the offset into the bound buffer in the place of a pointer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         gl.glVertexAttribPointer(attribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
     };
     m_buffer.bind();

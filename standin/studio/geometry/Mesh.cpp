@@ -36,7 +36,10 @@ public:
 private:
     static constexpr int BLOCK = 4;
 
-    std::size_t offset(Index i) const { return static_cast<std::size_t>((i[0] * m_size[1] + i[1]) * m_size[2] + i[2]); }
+    std::size_t offset(Index i) const {
+        const auto at = [](int value) { return static_cast<std::size_t>(value); };
+        return (at(i[0]) * at(m_size[1]) + at(i[1])) * at(m_size[2]) + at(i[2]);
+    }
     Vec3 position(Index i) const {
         return m_origin + Vec3{static_cast<float>(i[0]), static_cast<float>(i[1]), static_cast<float>(i[2])} * m_cell;
     }

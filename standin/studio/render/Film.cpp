@@ -2,6 +2,8 @@
 
 #include "standin/content/Catalogue.h"
 
+#include <cmath>
+
 namespace standin::studio {
 
 namespace {
@@ -33,7 +35,7 @@ void fillUpTo(std::span<Rgba> colors, float opacity, const std::vector<std::size
 }
 
 QRgb toPixel(Rgba value) {
-    const auto byte = [](float level) { return static_cast<int>(saturate(level) * 255 + 0.5f); };
+    const auto byte = [](float level) { return static_cast<int>(std::lround(saturate(level) * 255)); };
     if (byte(value.alpha) == 0)
         return 0;
     const Vec3 color = value.color * (1 / std::min(value.alpha, 1.f));

@@ -19,6 +19,15 @@ bool isPaint(Pass pass) {
     return pass == Pass::Glossy || pass == Pass::Mate || pass == Pass::Pearl || pass == Pass::TwoTone;
 }
 
+/// Where the paints stand among the passes.
+std::vector<std::size_t> paintsAmong(const std::vector<Pass>& passes) {
+    std::vector<std::size_t> paints;
+    for (std::size_t i = 0; i < passes.size(); ++i)
+        if (isPaint(passes[i]))
+            paints.push_back(i);
+    return paints;
+}
+
 Surface surfaceOf(const Hit& hit) {
     return {hit.place.position, hit.place.normal, hit.place.openness, hit.finish};
 }
@@ -62,7 +71,7 @@ float Turntable::fitFocalLength() const {
         const Vec3 seen = unit.toStudio(place.position - unit.eye());
         widest = std::max(widest, seen.y / -seen.x);
     }
-    return (static_cast<float>(LAYER_CANVAS.width() / 2 - FRONT_BUMPER_X) - 0.2f) / widest;
+    return (static_cast<float>(LAYER_CANVAS.width()) / 2 - static_cast<float>(FRONT_BUMPER_X) - 0.2f) / widest;
 }
 
 std::vector<Vertex> Turntable::extentOf(Panel panel) const {
@@ -196,10 +205,7 @@ Reels Turntable::record(const std::vector<Vertex>& extent, const Look& look, std
             passes.push_back(pass);
         return static_cast<std::size_t>(std::ranges::find(passes, pass) - passes.begin());
     };
-    std::vector<std::size_t> paints;
-    for (std::size_t i = 0; i < passes.size(); ++i)
-        if (isPaint(passes[i]))
-            paints.push_back(i);
+    const std::vector<std::size_t> paints = paintsAmong(passes);
     const std::size_t backing = paints.empty() ? 0 : place(Pass::Backing);
     const bool shines = reels.contains(Pass::Glow) || reels.contains(Pass::Lit);
     const std::size_t glow = shines ? place(Pass::Glow) : 0;

@@ -34,10 +34,10 @@ void applyKey(QByteArray& bytes, const Key key) {
     qsizetype left = bytes.size();
     for (; left >= KEY_SIZE; left -= KEY_SIZE, next += KEY_SIZE) {
         for (qsizetype index = 0; index < KEY_SIZE; ++index)
-            next[index] ^= key[index];
+            next[index] = static_cast<char>(next[index] ^ key[index]);
     }
     for (qsizetype index = 0; index < left; ++index)
-        next[index] ^= key[index];
+        next[index] = static_cast<char>(next[index] ^ key[index]);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void TuningPartsView::addParts() {
         const int place = index++ % rowsPerColumn;
         if (x > 0 && place == 0)
             m_container->addNewItem<Quad>(1, columnHeight, SEPARATOR_COLOR)
-                ->setPosition(x - COLUMN_GAP / 2, SEPARATOR_Y);
+                ->setPosition(x - COLUMN_GAP / 2.0, SEPARATOR_Y);
 
         const auto row = m_container->addNewItem<TunedPartView>();
         row->setPosition(x, FIRST_ROW_Y + place * rowPitch);

@@ -53,7 +53,8 @@ QRectF TuningSuspensionControl::touchRect() const {
 
 void TuningSuspensionControl::draw() {
     m_screw->setHeight(actualHeight());
-    const double step = std::trunc((actualHeight() - SPRING_TOP - SPRING_BOTTOM) / std::size(m_lines));
+    const double step =
+        std::trunc((actualHeight() - SPRING_TOP - SPRING_BOTTOM) / static_cast<double>(std::size(m_lines)));
     double top = SPRING_TOP;
     for (const auto& line : m_lines) {
         line->setPosition(SPRING_X, std::trunc(top + (step - line->height()) / 2));
