@@ -54,8 +54,7 @@ Arguments parseArguments(const QCoreApplication& application) {
     parser.process(application);
 
     bool isPort = false;
-    const Arguments arguments{parser.value(dataDir), parser.value(port).toUShort(&isPort),
-                              parser.value(content) == "tiny"};
+    Arguments arguments{parser.value(dataDir), parser.value(port).toUShort(&isPort), parser.value(content) == "tiny"};
     if (arguments.dataDir.isEmpty())
         throw std::runtime_error("--data-dir is required");
     if (!isPort)
@@ -80,7 +79,7 @@ void renderWithProgress(CatalogueWriter& writer) {
 
 /// Returns the folder of the catalogue.
 QString prepareCatalogue(const Arguments& arguments) {
-    const QString folder = arguments.dataDir + (arguments.isTiny ? "/tiny" : "/showroom");
+    QString folder = arguments.dataDir + (arguments.isTiny ? "/tiny" : "/showroom");
     if (arguments.isTiny)
         prepareContent(folder, QString::number(tiny::VERSION), tiny::write);
     else

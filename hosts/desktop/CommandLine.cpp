@@ -149,7 +149,7 @@ QString pickedFileFrom(const QCommandLineParser& parser) {
 
 QStringList invokeArgumentsFrom(const QCommandLineParser& parser) {
     // The messages do not quote the argument, which may hold a token.
-    const QStringList arguments = parser.positionalArguments();
+    QStringList arguments = parser.positionalArguments();
     if (arguments.size() > 1)
         refuse("only one URL can be given");
     if (!arguments.isEmpty() && !arguments.first().contains(':'))

@@ -61,6 +61,7 @@ public:
     }
     void setSelectedItems(const std::vector<T>& selected) {
         std::vector<int> indices;
+        indices.reserve(selected.size());
         for (const T& item : selected)
             indices.push_back(m_data->indexOf(item));
         setSelectedIndices(indices);

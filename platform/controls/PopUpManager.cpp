@@ -61,7 +61,7 @@ void center(DisplayObject& popUp) {
 }
 
 std::shared_ptr<Entry> enter(DisplayObject& popUp) {
-    const auto entry = entries()[&popUp] = std::make_shared<Entry>();
+    auto entry = entries()[&popUp] = std::make_shared<Entry>();
     popUp.addEventListener(DisplayObject::REMOVED_FROM_STAGE, entry->lifetime(), [&popUp, &self = *entry] {
         entries().erase(&popUp);
         self.removeOverlay();

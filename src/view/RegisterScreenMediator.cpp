@@ -15,9 +15,9 @@ namespace {
 std::vector<QJsonObject> complaintsOf(const QJsonValue& answer) {
     std::vector<QJsonObject> complaints;
     const auto collect = [&](const auto& entries) {
-        for (const QJsonValue entry : entries) {
-            if (entry["param"].isString())
-                complaints.push_back(entry.toObject());
+        for (const auto& entry : entries) {
+            if (QJsonObject complaint = entry.toObject(); complaint.value("param").isString())
+                complaints.push_back(std::move(complaint));
         }
     };
     collect(answer.toArray());

@@ -55,7 +55,7 @@ QJsonObject CarWriter::write(const QString& make) {
             fittings.append(fitting(slot));
     }
 
-    const QJsonObject summary = writeSummary(make);
+    QJsonObject summary = writeSummary(make);
     QJsonObject description = summary;
     if (!m_car.masks.empty()) {
         description["masks"] = writeMasks();

@@ -24,7 +24,7 @@ QJsonArray builtIn(const Records& records) {
 
 Response list(const Records& records, const Request& request) {
     QJsonArray backgrounds = builtIn(records);
-    for (const QJsonValue& own : records.backgrounds.newestWith("user", request.query["userId"]))
+    for (const QJsonValue own : records.backgrounds.newestWith("user", request.query["userId"]))
         backgrounds.append(own);
     return Response::json(backgrounds);
 }

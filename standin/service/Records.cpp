@@ -50,7 +50,7 @@ bool Records::isGranted(const Network& network, const QString& token, const QStr
 }
 
 QString Records::post(const Network& network, const QString& message, const QByteArray& picture) {
-    const QString id = newId();
+    QString id = newId();
     const QString path = "posts/" + id + ".png";
     files.put(path, picture);
     posts.save({{"_id", id}, {"network", network.id}, {"message", message}, {"picture", path}});

@@ -136,7 +136,7 @@ private:
     }
 
     void removePictures(const QJsonObject& tuning) {
-        for (const QJsonValue& path : tuning["pictures"].toArray())
+        for (const QJsonValue path : tuning["pictures"].toArray())
             m_records.files.remove(path.toString());
     }
 

@@ -47,14 +47,14 @@ struct ScreenStack : ViewFixture {
     }
 
     std::shared_ptr<Page> push(Seconds thenWait = 0.3s) {
-        const auto page = std::make_shared<Page>();
+        auto page = std::make_shared<Page>();
         window->pushScreen(page);
         step(thenWait);
         return page;
     }
 
     std::shared_ptr<PopUp> addPopUp() {
-        const auto popUp = std::make_shared<PopUp>();
+        auto popUp = std::make_shared<PopUp>();
         popUp->setSize(200, 120);
         window->addPopUp(popUp);
         return popUp;

@@ -28,7 +28,7 @@ TEST_F(Accounts, RegistrationNamesEachFieldAtFaultInWordsTheAppCanTranslate) {
     for (const auto& [email, name, password, complaints] : cases) {
         const Answer answer = signUp(client, email, name, password);
         QString found;
-        for (const QJsonValue& entry : answer.json().toArray()) {
+        for (const QJsonValue entry : answer.json().toArray()) {
             found += entry["param"].toString() + ':' + entry["msg"].toString() + ' ';
             EXPECT_TRUE(codes[entry["msg"].toString()].isString());
         }
@@ -95,7 +95,7 @@ TEST_F(UserContent, TuningsArePagedNewestFirst) {
         standIn.seedTuning(name);
     const auto page = [&](const QString& query) {
         QString names;
-        for (const QJsonValue& tuning : client.get("/api/v1/tunings?" + query).json().toArray())
+        for (const QJsonValue tuning : client.get("/api/v1/tunings?" + query).json().toArray())
             names += tuning["name"].toString();
         return names.toStdString();
     };

@@ -52,7 +52,7 @@ protected:
 
     QMap<int, Layer> framesOf(const QString& folder, const QJsonValue& names) {
         QMap<int, Layer> frames;
-        for (const QJsonValue& entry : names.toArray()) {
+        for (const QJsonValue entry : names.toArray()) {
             const QString name = entry.toString();
             const QByteArray bytes = client.get(folder + name).body;
             if (name.endsWith(".gwk"))
@@ -64,7 +64,7 @@ protected:
     }
 
     QJsonValue component(const QString& slot, const QString& folder) {
-        for (const QJsonValue& entry : client.get("/api/v1/cars/coupe/components").json().toArray()) {
+        for (QJsonValue entry : client.get("/api/v1/cars/coupe/components").json().toArray()) {
             if (entry["_id"] == tiny::partId(slot, folder))
                 return entry;
         }
@@ -111,20 +111,20 @@ TEST_F(Catalogue, LayersLieWhereAClientLooksAndDescrambleToTheirPictures) {
 TEST_F(Catalogue, DescriptionAgreesWithComponents) {
     const QJsonValue description = client.get("/api/v1/cars/coupe").json();
     QMap<int, QString> slotsByLayer;
-    for (const QJsonValue& setting : description["settings"].toArray())
+    for (const QJsonValue setting : description["settings"].toArray())
         slotsByLayer[setting["layerNumber"].toInt()] = setting["componentType"].toString();
     EXPECT_EQ(slotsByLayer.size(), description["settings"].toArray().size());
     EXPECT_EQ(slotsByLayer.last(), "masks");
 
     QMap<QString, QJsonValue> components;
-    for (const QJsonValue& entry : client.get("/api/v1/cars/coupe/components").json().toArray()) {
+    for (const QJsonValue entry : client.get("/api/v1/cars/coupe/components").json().toArray()) {
         components[entry["_id"].toString()] = entry;
         EXPECT_TRUE(slotsByLayer.values().contains(entry["type"].toString()));
         const QString folder = entry["folderName"].toString();
         EXPECT_EQ(client.get(QString("/cars/coupe/%1/%2/%2_big.png").arg(entry["type"].toString(), folder)).status,
                   200);
     }
-    for (const QJsonValue& fitted : description["components"].toArray()) {
+    for (const QJsonValue fitted : description["components"].toArray()) {
         const QJsonValue part = components.value(fitted["component"].toString());
         EXPECT_TRUE(part["files"][fitted["material"].toString()].isArray());
         if (part["type"] == "body") {
@@ -164,7 +164,7 @@ TEST_F(Catalogue, EveryListedLanguageIsCompleteAndOthersGetEnglish) {
     const auto texts = [&](const QString& code) { return client.get("/api/v1/translations/" + code).json(); };
     const QJsonObject english = texts("en-US").toObject();
     QSet<QString> titles;
-    for (const QJsonValue& language : client.get("/api/v1/regions/langs?formobile=true").json()["langs"].toArray()) {
+    for (const QJsonValue language : client.get("/api/v1/regions/langs?formobile=true").json()["langs"].toArray()) {
         const QJsonValue translation = texts(language["code"].toString());
         titles.insert(translation["mob_garage"]["myGarage"].toString());
         for (const QString& group : english.keys()) {

@@ -68,7 +68,7 @@ QJsonObject parsed(const QByteArray& text) {
 
 QJsonArray factoryPartsInBlue(const QJsonObject& description) {
     QJsonArray components;
-    for (const QJsonValue& entry : description["components"].toArray()) {
+    for (const QJsonValue entry : description["components"].toArray()) {
         QJsonObject component = entry.toObject();
         if (component["component"].toString().endsWith(".body.default"))
             component["color"] = QString::number(tiny::FACTORY_BLUE, 16);
@@ -292,7 +292,7 @@ QJsonArray StandIn::accounts() const {
 
 std::vector<StandIn::Post> StandIn::posts() const {
     std::vector<Post> posts;
-    for (const QJsonValue& post : m_internals->rowsOf(&Records::posts)) {
+    for (const QJsonValue post : m_internals->rowsOf(&Records::posts)) {
         posts.push_back({post["network"].toString(), post["message"].toString(),
                          QImage::fromData(m_internals->files.get(post["picture"].toString()).value())});
     }

@@ -14,6 +14,7 @@ namespace {
 using ConstantsTest = RuntimeFixture;
 
 TEST_F(ConstantsTest, ReplacedSettingsLastForOneRun) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): what the settings were before the change
     const Constants builtIn = constants();
     Constants::replaceSettings(
         {{"isExport", !builtIn.isExport}, {"version1", 7}, {"SCRAMBLE_KEY_HEAD", QString("aB").repeated(16)}});

@@ -13,7 +13,7 @@ protected:
     /// Notes "+name" and "-name" as the object comes onto the stage and leaves it.
     template <class T>
     std::shared_ptr<T> watched(const QString& name) {
-        const auto object = std::make_shared<T>();
+        auto object = std::make_shared<T>();
         object->addEventListener(DisplayObject::ADDED_TO_STAGE, lifetime(), [=, this] { log += "+" + name; });
         object->addEventListener(DisplayObject::REMOVED_FROM_STAGE, lifetime(), [=, this] { log += "-" + name; });
         return object;

@@ -31,21 +31,21 @@ protected:
     }
 
     View addView() {
-        const auto view = stage().addNew<ImageLoaderWithStates>();
+        auto view = stage().addNew<ImageLoaderWithStates>();
         view->completeHandler = {lifetime(), [this] { reports.append("complete"); }};
         view->errorHandler = {lifetime(), [this] { reports.append("error"); }};
         return view;
     }
 
     View show(const std::shared_ptr<PersistentImageProvider>& source) {
-        const auto view = addView();
+        auto view = addView();
         view->setPersistentImageProvider(source);
         return view;
     }
 
     std::shared_ptr<Brand> serveLogo(const QString& name, const QImage& picture) {
         cdn.on("GET", "/logos/" + name, {.body = encodePng(picture)});
-        const auto brand = std::make_shared<Brand>();
+        auto brand = std::make_shared<Brand>();
         brand->imageURL = cdn.url("/logos/" + name);
         return brand;
     }

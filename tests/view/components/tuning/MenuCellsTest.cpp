@@ -15,7 +15,7 @@ class MenuCells : public PanelFixture {
 protected:
     template <class Cell, class Item>
     std::shared_ptr<List<Item>> listOf(const std::vector<Item>& items) {
-        const auto list = place<List<Item>>();
+        auto list = place<List<Item>>();
         list->setSize(480, 55);
         list->setLayout(HorizontalLayout{.gap = 10});
         list->setClipContent(false);
