@@ -300,6 +300,7 @@ TEST_F(Editor, FitsAWheelByBrandAndSetsIt) {
     EXPECT_EQ(at(posedEdge), multiplied(tiny::LIT, RED)) << "the posed wheel glows in the body's colour";
     pickState("OFF");
     EXPECT_NE(at(posedEdge), multiplied(tiny::LIT, RED)) << "the light is off";
+    EXPECT_EQ(at(posedEdge), tiny::METAL) << "the posed wheel is bare metal again";
 
     EXPECT_THAT(alertTexts(), IsEmpty());
 }

@@ -70,6 +70,8 @@ public:
     std::shared_ptr<PartColor> previousColor;
     std::shared_ptr<PartColor> previousColorOfState;
     std::shared_ptr<PartColor> previousColorOfNoState;
+    /// Whether the neon lent the part's bare metal the body's colour, which goes again with the neon.
+    bool wearsNeonColor = false;
     std::shared_ptr<Part> currentPartWithState;
     /// The selection put aside while a snapshot without neon and shadow is drawn.
     std::shared_ptr<Part> mem_selectedPart;

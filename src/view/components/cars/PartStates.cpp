@@ -22,12 +22,30 @@ void restoreMaterial(Part& part) {
     }
 }
 
+/// Whether the slot still wears the body colour that its neon lent the part's bare metal.
+bool stillWearsNeonColor(const PartSlot& slot, const Part& part) {
+    return slot.wearsNeonColor && slot.previousColorOfNoState && slot.selectedColor && part.selectedMaterial &&
+           part.selectedMaterial->isMetal();
+}
+
 void enterState(PartSlot& slot, Part& part, const PartColor* neonColor) {
-    slot.previousColorOfNoState = copyOf(slot.selectedColor);
+    const bool isNeonState = part.selectedState()->nameOfState.contains(NEON_STATE);
+    if (stillWearsNeonColor(slot, part)) {
+        // Moving between states, as a posed wheel does, keeps the colour from before the neon; a state without the
+        // neon gives it back.
+        if (!isNeonState) {
+            *slot.selectedColor = *slot.previousColorOfNoState;
+            slot.wearsNeonColor = false;
+        }
+    } else {
+        slot.wearsNeonColor = false;
+        slot.previousColorOfNoState = copyOf(slot.selectedColor);
+    }
     const bool isUntinted = slot.selectedColor && slot.selectedColor->value == PartColor::UNTINTED;
-    if (neonColor && isUntinted && part.selectedState()->nameOfState.contains(NEON_STATE)) {
+    if (neonColor && isUntinted && isNeonState) {
         slot.selectedColor->value = neonColor->value;
         slot.selectedColor->isNoColor = false;
+        slot.wearsNeonColor = true;
     }
     selectMaterialForState(slot);
     slot.currentPartWithState = slot.selectedPart;
@@ -54,6 +72,7 @@ void leaveState(PartSlot& slot, Part& part) {
     removeCurrentPartWithState(slot);
     slot.currentPartWithState.reset();
     slot.previousColorOfState.reset();
+    slot.wearsNeonColor = false;
     restoreMaterial(part);
 
     const auto color = std::exchange(slot.previousColorOfNoState, nullptr);
