@@ -5,7 +5,8 @@
 //
 // ./test runs a few thousand cases. A long run:
 //
-//     GEARWICK_COUNT=1000000 GEARWICK_SEED=1 build/sanitize/tests/robustness_tests --gtest_filter='DamagedInput*'
+//     export GEARWICK_COUNT=1000000 GEARWICK_SEED=1
+//     tools/sandbox build/sanitize/bin/robustness_tests --gtest_filter='DamagedInput*'
 //
 // A failure prints the values that replay it.
 

@@ -6,7 +6,8 @@
 //
 // ./test tries a few of these cases, picked by the seed. All of them, in an order of the seed's choosing:
 //
-//     GEARWICK_COUNT=100000 GEARWICK_SEED=1 build/sanitize/tests/robustness_tests --gtest_filter='Faults*'
+//     export GEARWICK_COUNT=100000 GEARWICK_SEED=1
+//     tools/sandbox build/sanitize/bin/robustness_tests --gtest_filter='Faults*'
 
 #include "SeededRun.h"
 #include "platform/runtime/http/HttpSession.h"

@@ -4,7 +4,8 @@
 //
 // ./test runs a few hundred actions in each edition. A long run, in which every screen and pop-up must be reached:
 //
-//     GEARWICK_COUNT=200000 GEARWICK_SEED=1 build/sanitize/tests/robustness_tests --gtest_filter='*Monkey*'
+//     export GEARWICK_COUNT=200000 GEARWICK_SEED=1
+//     tools/sandbox build/sanitize/bin/robustness_tests --gtest_filter='*Monkey*'
 //
 // GEARWICK_COUNT is the number of actions in each edition; a failure prints the values that replay it.
 

@@ -11,7 +11,8 @@ namespace gearwick::test {
 /// How long a randomised test runs and from which seed. By default it is short and always the same; the environment
 /// makes it long or replays a failure:
 ///
-///     GEARWICK_COUNT=200000 GEARWICK_SEED=17 build/sanitize/tests/robustness_tests --gtest_filter='Monkey*'
+///     export GEARWICK_COUNT=200000 GEARWICK_SEED=17
+///     tools/sandbox build/sanitize/bin/robustness_tests --gtest_filter='*Monkey*'
 struct SeededRun {
     std::uint64_t seed;
     long count;
