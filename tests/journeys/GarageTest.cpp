@@ -1,4 +1,5 @@
 #include "journeys/GarageJourney.h"
+#include "model/cars/Car.h"
 #include "model/tunings/Tuning.h"
 #include "platform/controls/List.h"
 #include "view/WindowMediator.h"
@@ -28,12 +29,13 @@ QString nameOf(int number) {
     return QString("Tuning %1").arg(number);
 }
 
-/// Starts in the garage of a user who has saved SAVED_COUNT tunings, the last one first.
+/// Starts in the garage of a user who has saved SAVED_COUNT tunings, the last one first. Each is of a blue Coupe
+/// unless `members` say otherwise for its number.
 class Garage : public GarageJourney {
 protected:
-    Garage() {
+    explicit Garage(const QMap<int, QJsonObject>& members = {}) {
         for (int number = 1; number <= SAVED_COUNT; ++number)
-            service.seedTuning(nameOf(number));
+            service.seedTuning(nameOf(number), members.value(number));
         start(Edition::Full);
         openLoginScreen(*this);
         signIn(*this);
@@ -85,9 +87,25 @@ protected:
         advance(1s);
     }
 
-    [[nodiscard]] bool showsTuning(const QString& name) {
-        return details().selectedTunning()->name == name && withText(name) && withText("Gearwick of Alder Coupe");
+    [[nodiscard]] bool showsTuning(const QString& name, const QString& carName = "Alder Coupe") {
+        return details().selectedTunning()->name == name && withText(name) && withText("Gearwick of " + carName);
     }
+
+    /// Steps frames until `count` requests are held back. It settles before each frame, but not for those.
+    void advanceUntilStalled(int count) {
+        const auto held = [&] { return service.stalledCount() >= count; };
+        for (int frame = 0; !held(); ++frame) {
+            ASSERT_LT(frame, 30s / FRAME) << "the requests were never held back";
+            ASSERT_TRUE(pumpUntil([&] { return held() || !runtime().hasBackgroundWork(); }));
+            advanceWithoutSettling(FRAME);
+        }
+    }
+};
+
+/// The newest tuning is of a Hatch, the others of the Coupe.
+class GarageOfTwoCars : public Garage {
+protected:
+    GarageOfTwoCars() : Garage({{SAVED_COUNT, {{"car", tiny::HATCH}}}}) {}
 };
 
 } // namespace
@@ -214,6 +232,38 @@ TEST_F(Garage, ARefreshUnderTheDetailsLeavesItsTuningAndStopsTheArrows) {
     EXPECT_TRUE(showsTuning(nameOf(1)));
     EXPECT_LT(named("previousTuning")->alpha(), 1);
     EXPECT_LT(named("nextTuning")->alpha(), 1);
+}
+
+TEST_F(GarageOfTwoCars, DropsTheCarOfATuningThatWasSlidAway) {
+    const auto carsBuilt = counter(Notifications::CAR_TUNNING_LOADED);
+    service.inject("GET .*/cars/hatch", Fault::stall());
+    tap(*tile(nameOf(30)));
+    advanceUntilStalled(2);
+    EXPECT_EQ(details().selectedTunning()->name, nameOf(30));
+    EXPECT_FALSE(details().carView()->car);
+
+    // The Hatch comes while the screen slides on to the Coupe's tuning. Waiting for the arrow to be still would wait
+    // for the held answers too.
+    ASSERT_FALSE(WindowMediator::current().inTransition());
+    tap(*named("nextTuning"));
+    service.heal();
+    ASSERT_TRUE(pumpUntil([&] { return *carsBuilt == 1; }));
+    EXPECT_FALSE(details().carView()->car);
+    EXPECT_EQ(details().selectedTunning()->name, nameOf(29));
+
+    waitForCar();
+    EXPECT_TRUE(showsTuning(nameOf(29)));
+    EXPECT_EQ(details().carView()->car->id, tiny::COUPE);
+    EXPECT_EQ(details().selectedTunning()->car->id, tiny::COUPE);
+    EXPECT_EQ(carColor(*this, tiny::BARE_BODY), Rgb(tiny::FACTORY_BLUE));
+    EXPECT_EQ(findAll<CarView>().size(), 1U);
+    advance(2s);
+    EXPECT_EQ(details().carView()->car->id, tiny::COUPE);
+
+    tapNamed("previousTuning");
+    waitForCar();
+    EXPECT_TRUE(showsTuning(nameOf(30), "Alder Hatch"));
+    EXPECT_EQ(details().carView()->car->id, tiny::HATCH);
 }
 
 } // namespace gearwick::test
