@@ -260,10 +260,13 @@ TEST_F(GarageOfTwoCars, DropsTheCarOfATuningThatWasSlidAway) {
     advance(2s);
     EXPECT_EQ(details().carView()->car->id, tiny::COUPE);
 
-    tapNamed("previousTuning");
+    ASSERT_TRUE(details().carLoaded());
+    tap(*named("previousTuning"));
+    EXPECT_FALSE(details().carLoaded()) << "the Coupe's pictures do not count for the Hatch";
     waitForCar();
     EXPECT_TRUE(showsTuning(nameOf(30), "Alder Hatch"));
     EXPECT_EQ(details().carView()->car->id, tiny::HATCH);
+    EXPECT_TRUE(details().carLoaded());
 }
 
 } // namespace gearwick::test

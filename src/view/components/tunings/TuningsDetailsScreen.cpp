@@ -226,6 +226,8 @@ void TuningsDetailsScreen::slide(Direction direction) {
 
 /// Shows what is known of the selected tuning before its car has come.
 void TuningsDetailsScreen::announceSelection() {
+    // The car of the tuning before has gone, so a car handed to the editor now is one that is still loading.
+    m_carLoaded = false;
     enableButtons(false);
     updateArrows();
     updateTitles();
