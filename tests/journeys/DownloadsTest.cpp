@@ -71,6 +71,16 @@ protected:
         advance(0.2s);
     }
 
+    /// From the home screen: turns the keeping of the Hatch's factory parts over, and ends in the Coupe's editor.
+    void toggleKeepingTheHatch() {
+        openCar(*this, "Hatch");
+        openDownloads();
+        toggleKeepingTheCar();
+        closeDownloads();
+        pressBack();
+        openCar(*this);
+    }
+
     void cleanCache() {
         tapNamed("cleanCacheButton");
         waitForAlert("\u0421ache deleted");
@@ -166,12 +176,7 @@ TEST_F(Downloads, ALostConnectionAndAFullDiskEachSayWhy) {
 
 TEST_F(Downloads, DeletesTheTickedSlotsAndCleansOtherCarsButTheKeptOne) {
     // The Hatch's factory parts are to be kept.
-    openCar(*this, "Hatch");
-    openDownloads();
-    toggleKeepingTheCar();
-    closeDownloads();
-    pressBack();
-    openCar(*this);
+    toggleKeepingTheHatch();
 
     openDownloads();
     for (const QString entry : {"wings", "sides", "disks 1", "disks 2"})
@@ -203,12 +208,7 @@ TEST_F(Downloads, DeletesTheTickedSlotsAndCleansOtherCarsButTheKeptOne) {
 
     // Once the Hatch is not kept, cleaning from another car takes its factory parts, and only those.
     pressBack();
-    openCar(*this, "Hatch");
-    openDownloads();
-    toggleKeepingTheCar();
-    closeDownloads();
-    pressBack();
-    openCar(*this);
+    toggleKeepingTheHatch();
     openDownloads();
     cleanCache();
     EXPECT_FALSE(hasPictures(slotFolder(tiny::HATCH, "body")));
