@@ -9,6 +9,8 @@
 #include "model/users/UsersProxy.h"
 #include "platform/runtime/Clock.h"
 
+#include <utility>
+
 namespace gearwick {
 
 using namespace Notifications;
@@ -22,6 +24,7 @@ constexpr Seconds CAR_LOAD_DELAY = 0.5s;
 } // namespace
 
 void SavedCarLoader::load(const std::shared_ptr<Tuning>& tuning, ResultHandler resultHandler) {
+    cancel();
     m_tuning = tuning;
     m_resultHandler = std::move(resultHandler);
 
@@ -39,7 +42,16 @@ void SavedCarLoader::loadCar(const CarsProxy::Backgrounds& backgrounds) {
     const Lifetime step = m_step.renew();
     facade().observe(CAR_TUNNING_LOADED, step, [this](const std::shared_ptr<Car>& car) { finish(car); });
     facade().observe(CAR_TUNNING_LOADING_FAILED, step, [this] { fail("the car could not be loaded"); });
+    m_awaitingCar = true;
     retrieveProxy<CarsProxy>().loadCarForTunning(m_tuning, backgrounds);
+}
+
+void SavedCarLoader::cancel() {
+    // A car that was given up must not be recorded as the one loaded last: that would clear the cached parts of the
+    // car that the user goes on to.
+    if (std::exchange(m_awaitingCar, false))
+        retrieveProxy<CarsProxy>().dropLoad();
+    m_step.cancel();
 }
 
 void SavedCarLoader::fail(const QString& reason) {
@@ -48,7 +60,8 @@ void SavedCarLoader::fail(const QString& reason) {
 }
 
 void SavedCarLoader::finish(const std::shared_ptr<Car>& car) {
-    cancel();
+    m_awaitingCar = false;
+    m_step.cancel();
     m_resultHandler(car);
 }
 

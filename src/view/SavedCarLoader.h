@@ -18,8 +18,8 @@ public:
 
     /// Takes the place of a load under way. A failure may be reported before the call returns.
     void load(const std::shared_ptr<Tuning>& tuning, ResultHandler resultHandler);
-    /// The load under way, if any, reports nothing.
-    void cancel() { m_step.cancel(); }
+    /// The load under way, if any, reports nothing, and a car that it asked for is not built.
+    void cancel();
 
 private:
     void loadCar(const std::vector<std::shared_ptr<CarBackground>>& backgrounds);
@@ -28,6 +28,8 @@ private:
 
     std::shared_ptr<Tuning> m_tuning;
     ResultHandler m_resultHandler;
+    /// The car loading proxy is busy with our car.
+    bool m_awaitingCar = false;
     /// What the load is waiting for.
     Scope m_step{lifetime()};
 };

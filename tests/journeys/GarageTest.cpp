@@ -1,6 +1,7 @@
 #include "journeys/GarageJourney.h"
 #include "model/cars/Car.h"
 #include "model/tunings/Tuning.h"
+#include "model/users/UsersProxy.h"
 #include "platform/controls/List.h"
 #include "view/WindowMediator.h"
 #include "view/components/cars/CarView.h"
@@ -235,22 +236,21 @@ TEST_F(Garage, ARefreshUnderTheDetailsLeavesItsTuningAndStopsTheArrows) {
 }
 
 TEST_F(GarageOfTwoCars, DropsTheCarOfATuningThatWasSlidAway) {
-    const auto carsBuilt = counter(Notifications::CAR_TUNNING_LOADED);
+    QStringList carsBuilt;
+    facade().observe(Notifications::CAR_TUNNING_LOADED, lifetime(),
+                     [&](const std::shared_ptr<Car>& car) { carsBuilt << car->id; });
+    open(nameOf(29));
     service.inject("GET .*/cars/hatch", Fault::stall());
-    tap(*tile(nameOf(30)));
+    tap(*named("previousTuning"));
     advanceUntilStalled(2);
     EXPECT_EQ(details().selectedTunning()->name, nameOf(30));
     EXPECT_FALSE(details().carView()->car);
 
-    // The Hatch comes while the screen slides on to the Coupe's tuning. Waiting for the arrow to be still would wait
-    // for the held answers too.
+    // The Hatch comes while the screen slides back to the Coupe's tuning. Waiting for the arrow to be still would
+    // wait for the held answers too.
     ASSERT_FALSE(WindowMediator::current().inTransition());
     tap(*named("nextTuning"));
     service.heal();
-    ASSERT_TRUE(pumpUntil([&] { return *carsBuilt == 1; }));
-    EXPECT_FALSE(details().carView()->car);
-    EXPECT_EQ(details().selectedTunning()->name, nameOf(29));
-
     waitForCar();
     EXPECT_TRUE(showsTuning(nameOf(29)));
     EXPECT_EQ(details().carView()->car->id, tiny::COUPE);
@@ -259,6 +259,9 @@ TEST_F(GarageOfTwoCars, DropsTheCarOfATuningThatWasSlidAway) {
     EXPECT_EQ(findAll<CarView>().size(), 1U);
     advance(2s);
     EXPECT_EQ(details().carView()->car->id, tiny::COUPE);
+    EXPECT_EQ(carsBuilt.join(" "), QStringList({tiny::COUPE, tiny::COUPE}).join(" ")) << "the Hatch was built";
+    EXPECT_TRUE(facade().retrieveProxy<UsersProxy>().bookkeeping().dicOfSizeObjects().empty())
+        << "the Coupe was taken for a car left behind";
 
     ASSERT_TRUE(details().carLoaded());
     tap(*named("previousTuning"));

@@ -30,6 +30,9 @@ public:
     /// tuning, and then `tuning` may be null. Sends CAR_TUNNING_LOADED or CAR_TUNNING_LOADING_FAILED.
     void loadCarForTunning(const std::shared_ptr<Tuning>& tuning, const Backgrounds& carBackgrounds,
                            const std::optional<QJsonObject>& tuningJSON = std::nullopt);
+    /// Forgets the load under way for a caller that no longer wants its car: the car is neither built nor recorded
+    /// as the one loaded last, and nothing is sent.
+    void dropLoad() { m_load.cancel(); }
 
     /// The car that was loaded last, or null.
     [[nodiscard]] const std::shared_ptr<Car>& loadedCar() const { return m_loadedCar; }
