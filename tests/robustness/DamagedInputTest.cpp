@@ -43,6 +43,8 @@ namespace gearwick::test {
 namespace {
 
 constexpr long SHORT_COUNT = 800;
+/// A long run says how far it has come so often.
+constexpr long PROGRESS_SPAN = 10000;
 /// One pending tuning in so many is opened through the real proxy, which asks the service for its car.
 constexpr int PROXY_LOAD_EVERY = 200;
 constexpr int FRAMES = 50;
@@ -319,6 +321,8 @@ TEST_F(DamagedInput, EachCaseIsAnErrorOrAResultAndStaysInTheAppsFolders) {
     const auto began = std::chrono::steady_clock::now();
     std::array<double, 4> secondsOf{};
     for (long index = 0; index < run.count; ++index) {
+        if (index > 0 && index % PROGRESS_SPAN == 0)
+            std::cerr << index << " cases, " << errors << " parse errors\n";
         const auto caseBegan = std::chrono::steady_clock::now();
         try {
             switch (index % 4) {

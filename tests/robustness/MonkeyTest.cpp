@@ -32,6 +32,7 @@
 #include "view/components/morecars/MoreCarsPopUp.h"
 #include "view/components/tuning/TuningScreen.h"
 #include "view/components/tuning/panels/TuningColorPicker.h"
+#include "view/components/tuning/panels/TuningSelectedColorView.h"
 #include "view/components/tuning/settings/TuningSettingsPopUp.h"
 #include "view/components/tunings/TuningsDetailsScreen.h"
 #include "view/components/tunings/TuningsListScreen.h"
@@ -47,6 +48,8 @@ namespace {
 
 constexpr long SHORT_COUNT = 200;
 constexpr long REQUEST_LOG_SPAN = 100;
+/// A long run says how far it has come so often.
+constexpr long PROGRESS_SPAN = 10000;
 
 template <class T>
 bool is(const DisplayObject& object) {
@@ -110,9 +113,13 @@ protected:
     void open() {
         launch(GetParam());
         advance(2s);
-        // No catalogue carries a link for the more-cars pop-up, so the Van is given one.
+    }
+
+    /// No catalogue carries a link for the more-cars pop-up, so the Van is given one wherever its cell shows: the
+    /// home screen makes new cells, and reloads its cars, whenever the user picks a brand.
+    void giveTheVanALink() const {
         for (const auto& cell : findAll<CarItemRenderer>()) {
-            if (cell->car() && cell->car()->name == "Van")
+            if (cell->car() && cell->car()->id == "van")
                 cell->car()->moreCarsURL = "https://gearwick.example/feedback";
         }
     }
@@ -180,10 +187,12 @@ protected:
         advance(choose.between(0, 0.6) * 1s);
     }
 
-    /// Most often a button, a list cell or a text field that lies on the screen and takes touches there.
+    /// Most often a button, a list cell, a colour swatch or a text field that lies on the screen and takes touches
+    /// there.
     std::shared_ptr<DisplayObject> tapTarget(Chooser& choose) const {
         const auto targets = findAll<Control>([](const Control& control) {
-            return (is<Button>(control) || is<ItemRendererBase>(control) || is<TextInput>(control)) &&
+            return (is<Button>(control) || is<ItemRendererBase>(control) || is<TextInput>(control) ||
+                    is<TuningSelectedColorView>(control)) &&
                    control.isEnabled() && control.touchable() && isOnScreen(control);
         });
         if (targets.empty())
@@ -254,6 +263,9 @@ TEST_P(Monkey, NothingBreaksTheApp) {
     Chooser choose(run.seed + static_cast<std::uint64_t>(GetParam()));
     const auto began = std::chrono::steady_clock::now();
     for (long action = 0; action < run.count; ++action) {
+        if (action > 0 && action % PROGRESS_SPAN == 0)
+            std::cerr << action << " actions\n";
+        giveTheVanALink();
         try {
             act(choose);
         } catch (const std::exception& error) {
