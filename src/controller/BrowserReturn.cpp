@@ -54,11 +54,9 @@ void completeBrowserHandOff(const QString& url) {
     auto& users = facade().retrieveProxy<UsersProxy>();
     const QString mode = users.loginThroughSN();
     const auto values = parseReturnUrl(url, mode == UsersProxy::typeOfSN_TW ? '?' : '#');
-    if (!values) {
+    if (!values)
         Logger::e("The return URL holds no query", "BrowserReturn");
-        return;
-    }
-    if (!values->empty())
+    else if (!values->empty())
         deliver(mode, *values);
     users.setLoginThroughSN(UsersProxy::typeOfSN_none);
 }

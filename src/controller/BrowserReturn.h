@@ -14,8 +14,8 @@ using ReturnValues = std::map<QString, QString>;
 /// Without such a text there are no values; a text that is no query gives nothing at all.
 [[nodiscard]] std::optional<ReturnValues> parseReturnUrl(const QString& url, QChar separator);
 
-/// Hands the URL with which the browser came back to the sign-in or share that is pending, and ends that hand-off. It
-/// stays pending only when the URL cannot be decoded.
+/// Hands the URL with which the browser came back to the sign-in or share that is pending, and ends that hand-off
+/// whatever the URL holds.
 void completeBrowserHandOff(const QString& url);
 
 } // namespace gearwick

@@ -104,7 +104,7 @@ TEST_F(Startup, AReturnUrlIsReadByThePendingMode) {
         {"typeOfSN_VK", {{"vk1://authorize#access_token=a"}}, ""},
         {"typeOfSN_FB", {{"fb1://authorize#access_token=t#user_id=9"}}, "t"},
         {"typeOfSN_FB", {{"fb1://authorize?access_token=t"}}, ""},
-        {"typeOfSN_FB", {{"fb1://authorize#garbage"}}, "", true},
+        {"typeOfSN_FB", {{"fb1://authorize#garbage"}}, ""},
         {"typeOfSN_TW", {{"gearwick://twitter?oauth_token=o&oauth_verifier=v"}}, "o v"},
         {"typeOfSN_TW", QStringList(), "", true},
         {"typeOfSN_TW", std::nullopt, ""},
