@@ -30,7 +30,7 @@
 #include "model/users/UsersProxy.h"
 #include "view/components/core/AlertView.h"
 #include "view/components/core/CustomAlertView.h"
-#include "view/components/core/EmbeddedPictures.h"
+#include "view/components/login/LoginScreen.h"
 
 namespace gearwick {
 
@@ -75,7 +75,7 @@ void ApplicationFacade::initializeHttpClient() {
     m_httpClient =
         std::make_shared<HttpClient>(std::make_unique<HttpFileCache>(&HttpFileCache::applicationDirectoryFor));
     m_httpClient->onError = {lifetime(), showRequestError};
-    m_httpClient->snapshotWatermark = EmbeddedPictures::watermarkForSnapshots();
+    m_httpClient->snapshotWatermark = LoginScreen::WATERMARK_FOR_SNAPSHOTS();
 }
 
 void ApplicationFacade::initializeModel() {

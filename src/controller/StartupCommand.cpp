@@ -10,10 +10,10 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Numbers.h"
 #include "view/WindowMediator.h"
-#include "view/components/core/EmbeddedPictures.h"
 #include "view/components/core/InterfaceTextures.h"
 #include "view/components/core/Style.h"
 #include "view/components/core/Window.h"
+#include "view/components/login/LoginScreen.h"
 
 #include <QtDebug>
 
@@ -29,7 +29,7 @@ void chooseContentScale() {
 
 std::shared_ptr<DisplayObject> showSplash() {
     const QSize screen = stage().screenSize();
-    auto splash = stage().nativeLayer().addNew<Image>(Texture::fromImage(EmbeddedPictures::splashLogo()));
+    auto splash = stage().nativeLayer().addNew<Image>(Texture::fromImage(LoginScreen::SPLASH_LOGO_CLASS()));
     splash->setName("splash");
     splash->setScale(screen.height() / splash->height());
     splash->setPosition(truncateToInt((screen.width() - splash->width()) / 2), 0);
@@ -52,7 +52,7 @@ void reportMissingTexture(const QString& file) {
 }
 
 void handOverWatermark(SharingService& service) {
-    service.logoBitmap = EmbeddedPictures::watermark();
+    service.logoBitmap = LoginScreen::LOGO_CLASS_4();
     service.screenScale = stage().contentScale();
 }
 

@@ -3,7 +3,6 @@
 #include "model/cars/CarBackground.h"
 #include "model/tunings/Tuning.h"
 #include "platform/runtime/pictures/PictureCodec.h"
-#include "view/components/core/EmbeddedPictures.h"
 #include "view/components/login/LoginScreen.h"
 #include "view/components/tuning/TuningScreen.h"
 #include "view/components/tuning/settings/TuningSettingsPopUp.h"
@@ -64,7 +63,7 @@ void expectTrailer(const Blob& blob, QSize size) {
 
 /// The watermark darkens or covers the corner, which the car never reaches.
 bool hasWatermark(const QImage& picture) {
-    const QImage mark = EmbeddedPictures::watermarkForSnapshots();
+    const QImage mark = LoginScreen::WATERMARK_FOR_SNAPSHOTS();
     const QRect corner(picture.width() - WATERMARK_INSET.x() - mark.width(),
                        picture.height() - WATERMARK_INSET.y() - mark.height(), mark.width(), mark.height());
     const QColor plain = picture.pixelColor(corner.topLeft() - QPoint(2, 2));
@@ -80,7 +79,7 @@ bool hasWatermark(const QImage& picture) {
 
 /// The smallest rectangle that holds all that is not transparent, watermark aside.
 QRect carBounds(const QImage& picture) {
-    const QImage mark = EmbeddedPictures::watermarkForSnapshots();
+    const QImage mark = LoginScreen::WATERMARK_FOR_SNAPSHOTS();
     const int markLeft = picture.width() - WATERMARK_INSET.x() - mark.width();
     QRect bounds;
     for (int y = 0; y < picture.height(); ++y) {

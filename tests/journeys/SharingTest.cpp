@@ -1,6 +1,6 @@
 #include "support/AppEditorSteps.h"
 #include "support/AppSignInSteps.h"
-#include "view/components/core/EmbeddedPictures.h"
+#include "view/components/login/LoginScreen.h"
 #include "view/components/tunings/editing/TuningSharingPopUp.h"
 
 #include <gmock/gmock.h>
@@ -15,8 +15,8 @@ using testing::IsEmpty;
 bool carriesWatermark(const QImage& picture, int contentScale) {
     constexpr int MARGIN = 10;
     constexpr int DARK = 64;
-    const QImage logo = EmbeddedPictures::watermark().scaled(EmbeddedPictures::watermark().size() * contentScale / 8,
-                                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage mark = LoginScreen::LOGO_CLASS_4();
+    const QImage logo = mark.scaled(mark.size() * contentScale / 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QPoint origin(picture.width() - MARGIN - logo.width(), picture.height() - MARGIN - logo.height());
     double strokes = 0;
     double clear = 0;

@@ -8,8 +8,8 @@
 #include "platform/runtime/devices/Gallery.h"
 #include "view/components/cars/CarView.h"
 #include "view/components/core/AlertView.h"
-#include "view/components/core/EmbeddedPictures.h"
 #include "view/components/core/InterfaceTextures.h"
+#include "view/components/login/LoginScreen.h"
 #include "view/editing/ColorPickerFlow.h"
 
 namespace gearwick {
@@ -58,8 +58,7 @@ void PhotoFlow::takePhoto() {
     screen().setTouchable(false);
     screen().titleLabel().setVisible(false);
     QImage photo = stage().capture();
-    ImageWatermarker::addWatermark(photo, EmbeddedPictures::watermark(),
-                                   assetManager().scaleFactor() / WATERMARK_SCALE);
+    ImageWatermarker::addWatermark(photo, LoginScreen::LOGO_CLASS_4(), assetManager().scaleFactor() / WATERMARK_SCALE);
     runtime().gallery().addPicture(photo, {lifetime(), [this](bool added) { finishPhoto(added); }});
 }
 

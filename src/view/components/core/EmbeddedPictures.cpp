@@ -11,16 +11,4 @@ QImage EmbeddedPictures::named(const QString& name) {
     return decodePicture(bytes.value_or(QByteArray()));
 }
 
-QImage EmbeddedPictures::splashLogo() {
-    return named("splash_logo");
-}
-
-QImage EmbeddedPictures::watermark() {
-    return named("logo4");
-}
-
-QImage EmbeddedPictures::watermarkForSnapshots() {
-    return named("watermark_for_snapshots");
-}
-
 } // namespace gearwick

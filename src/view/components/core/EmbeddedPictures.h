@@ -10,12 +10,6 @@ namespace EmbeddedPictures {
 /// The picture of this name, without its extension, in assets/embedded.
 [[nodiscard]] QImage named(const QString& name);
 
-[[nodiscard]] QImage splashLogo();
-/// The watermark of gallery and shared pictures.
-[[nodiscard]] QImage watermark();
-/// The watermark of a saved tuning's uploaded pictures.
-[[nodiscard]] QImage watermarkForSnapshots();
-
 } // namespace EmbeddedPictures
 
 } // namespace gearwick

@@ -33,7 +33,7 @@ constexpr double BOTTOM_MARGIN = 7;
 std::shared_ptr<Image> makeLogo() {
     const double scale = assetManager().scaleFactor();
     const QImage picture =
-        EmbeddedPictures::named("logo3").scaledToWidth(static_cast<int>(LOGO_WIDTH * scale), Qt::SmoothTransformation);
+        LoginScreen::LOGO_CLASS_3().scaledToWidth(static_cast<int>(LOGO_WIDTH * scale), Qt::SmoothTransformation);
     return std::make_shared<Image>(Texture::fromImage(picture, scale));
 }
 
@@ -46,6 +46,22 @@ std::shared_ptr<MultilingualButton> makeLink(const QString& name, double fontSiz
 }
 
 } // namespace
+
+QImage LoginScreen::SPLASH_LOGO_CLASS() {
+    return EmbeddedPictures::named("splash_logo");
+}
+
+QImage LoginScreen::LOGO_CLASS_3() {
+    return EmbeddedPictures::named("logo3");
+}
+
+QImage LoginScreen::LOGO_CLASS_4() {
+    return EmbeddedPictures::named("logo4");
+}
+
+QImage LoginScreen::WATERMARK_FOR_SNAPSHOTS() {
+    return EmbeddedPictures::named("watermark_for_snapshots");
+}
 
 LoginScreen::LoginScreen()
     : m_background(addNew<Quad>(0, 0, Color::FORM_BACKGROUND)), m_scrollContainer(addNew<ScrollContainer>()),

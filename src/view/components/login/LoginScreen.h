@@ -3,6 +3,8 @@
 #include "model/languages/Multilingual.h"
 #include "view/components/core/StackedScreen.h"
 
+#include <QImage>
+
 #include <array>
 
 namespace gearwick {
@@ -23,6 +25,17 @@ public:
     static constexpr EventType<> FB_LOGIN_SELECTED{"FB_LOGIN_SELECTED"};
     static constexpr EventType<> VK_LOGIN_SELECTED{"VK_LOGIN_SELECTED"};
     static constexpr EventType<> TW_LOGIN_SELECTED{"TW_LOGIN_SELECTED"};
+
+    // The pictures that are built into the application, for this screen and others. Each call decodes a new one, and
+    // none needs the interface textures.
+    /// Shown from the start until the interface textures are in.
+    [[nodiscard]] static QImage SPLASH_LOGO_CLASS();
+    /// This screen's logo.
+    [[nodiscard]] static QImage LOGO_CLASS_3();
+    /// The watermark of photos for the gallery and of shared pictures.
+    [[nodiscard]] static QImage LOGO_CLASS_4();
+    /// The watermark of a saved tuning's uploaded pictures.
+    [[nodiscard]] static QImage WATERMARK_FOR_SNAPSHOTS();
 
     LoginScreen();
 
