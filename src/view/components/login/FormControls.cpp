@@ -50,7 +50,7 @@ void setLabel(MultilingualButton& button, const QString& label, const Language& 
 }
 
 QString withAccent(const QString& plain, const QString& accented) {
-    return QString(R"(%1 <font color="%2">%3</font>)").arg(plain, QColor(Color::ACCENT).name(), accented);
+    return QString(R"(%1 <font color="%2">%3</font>)").arg(plain, QColor(Color::ACCENT).name().toUpper(), accented);
 }
 
 double leftEdge(double screenWidth) {
