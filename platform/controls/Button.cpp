@@ -48,6 +48,10 @@ void Button::setDefaultIcon(std::shared_ptr<DisplayObject> icon) {
     assign(m_defaultIcon, std::move(icon), Invalid::STYLES);
 }
 
+void Button::setDownIcon(std::shared_ptr<DisplayObject> icon) {
+    assign(m_downIcon, std::move(icon), Invalid::STYLES);
+}
+
 void Button::setIconPosition(std::optional<QPointF> position) {
     assign(m_iconPosition, position, Invalid::LAYOUT);
 }

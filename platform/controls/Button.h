@@ -33,6 +33,8 @@ public:
     /// The icon keeps its own size.
     [[nodiscard]] const std::shared_ptr<DisplayObject>& defaultIcon() const { return m_defaultIcon; }
     void setDefaultIcon(std::shared_ptr<DisplayObject> icon);
+    /// Shown in place of the default icon while the button is pressed.
+    void setDownIcon(std::shared_ptr<DisplayObject> icon);
     /// Puts the icon's top-left corner here by hand; the label is then placed as if there were no icon.
     void setIconPosition(std::optional<QPointF> position);
 
@@ -52,7 +54,9 @@ protected:
     /// Acts on a tap: sends TRIGGERED.
     virtual void trigger();
     /// The icon of the present state, or null.
-    [[nodiscard]] virtual std::shared_ptr<DisplayObject> currentIcon() const { return m_defaultIcon; }
+    [[nodiscard]] virtual std::shared_ptr<DisplayObject> currentIcon() const {
+        return m_down && m_downIcon ? m_downIcon : m_defaultIcon;
+    }
 
 private:
     void handleTouch(const TouchEvent& event);
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<DisplayObject> m_defaultSkin;
     std::shared_ptr<DisplayObject> m_downSkin;
     std::shared_ptr<DisplayObject> m_defaultIcon;
+    std::shared_ptr<DisplayObject> m_downIcon;
     std::shared_ptr<DisplayObject> m_shownSkin;
     std::shared_ptr<DisplayObject> m_shownIcon;
     QSizeF m_skinSize{0, 0};

@@ -74,16 +74,22 @@ TEST_F(ButtonTest, TakesItsSizeFromSkinOrContentAndPlacesIconAndLabel) {
     EXPECT_LE(label.width(), 60);
 }
 
-TEST_F(ButtonTest, ACheckTogglesAndMayBeDestroyedByItsListener) {
+TEST_F(ButtonTest, ACheckTogglesLooksSelectedWhilePressedAndMayBeDestroyedByItsListener) {
+    constexpr Rgb BLUE = 0x0000FF;
     auto check = place<Check>({0, 0, 50, 10});
     check->setDefaultIcon(std::make_shared<Quad>(10, 10, RED));
+    check->setDownIcon(std::make_shared<Quad>(10, 10, BLUE));
     check->setSelectedIcon(std::make_shared<Quad>(10, 10, GREEN));
     const int& changes = count(*check, Check::CHANGE);
 
-    tap({40, 5});
+    press({40, 5});
+    EXPECT_EQ(colorAt({5, 5}), BLUE);
+    release({40, 5});
     EXPECT_TRUE(check->isSelected());
     EXPECT_EQ(colorAt({5, 5}), GREEN);
-    tap({40, 5});
+    press({40, 5});
+    EXPECT_EQ(colorAt({5, 5}), GREEN) << "selected outweighs pressed";
+    release({40, 5});
     EXPECT_EQ(colorAt({5, 5}), RED);
     EXPECT_EQ(changes, 2);
 

@@ -30,6 +30,7 @@ std::shared_ptr<MultilingualCheck> makeCheck(const QString& name) {
     check->setName(name);
     check->setDefaultIcon(ButtonFactory::imageByTexture("check"));
     check->setSelectedIcon(ButtonFactory::imageByTexture("checkSelected"));
+    check->setDownIcon(ButtonFactory::imageByTexture("checkSelected"));
     check->setLabelOffset({CHECK_LABEL_SHIFT, 0});
     check->setLabelHtml(true);
     check->setSelected(true);
