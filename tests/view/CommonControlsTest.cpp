@@ -1,9 +1,11 @@
 #include "support/ViewDriver.h"
 #include "view/ShareMenuButton.h"
 #include "view/components/core/ButtonFactory.h"
+#include "view/components/core/FormScreen.h"
 #include "view/components/core/FramedMenuScreen.h"
 #include "view/components/core/InterfaceTextures.h"
 #include "view/components/core/MultilingualToggleSwitch.h"
+#include "view/components/core/TextInputView.h"
 
 namespace gearwick::test {
 namespace {
@@ -42,6 +44,42 @@ TEST_F(CommonControls, TheShareMenuBlocksTheScreenUntilAChoice) {
     tap({36, 36});
     EXPECT_EQ(taps, "vk below ");
     EXPECT_FALSE(share->open_b());
+}
+
+/// The left edge of what is painted in a band of the screen, in stage points.
+double paintedLeft(const QImage& screen, QRectF band) {
+    constexpr double SCALE = 2;
+    const QImage part = screen.copy(QRect((band.topLeft() * SCALE).toPoint(), (band.size() * SCALE).toSize()));
+    return band.x() + paintedArea(part, pixelAt(part, 0, 0)).left() / SCALE;
+}
+
+struct TitledForm : FormScreen {
+    void draw() override {
+        FormScreen::draw();
+        scrollContainer()->setSize(actualWidth(), actualHeight());
+    }
+};
+
+TEST_F(CommonControls, TitlesStartFlushWithTheBoxOrLineBelowThem) {
+    const Language english{.code = "en-US"};
+    const auto form = std::make_shared<TitledForm>();
+    form->setTitle("REGISTER");
+    form->setSize(320, 100);
+    stage().addChild(form);
+    const auto field = stage().addNew<TextInputView>();
+    field->setPosition(400, 100);
+    field->setWidth(200);
+    field->setTitle("USER NAME");
+    field->updateWithLanguage(english);
+    step();
+    const QImage screen = screenshot();
+
+    const double underline = paintedLeft(screen, {40, 34, 100, 3});
+    EXPECT_EQ(underline, 60);
+    EXPECT_NEAR(paintedLeft(screen, {40, 10, 100, 15}), underline, 0.5);
+    const double box = paintedLeft(screen, {390, 115, 100, 26});
+    EXPECT_EQ(box, 400);
+    EXPECT_NEAR(paintedLeft(screen, {390, 100, 100, 10}), box, 0.5);
 }
 
 struct DrawerScreen : FramedMenuScreen {

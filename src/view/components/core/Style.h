@@ -29,6 +29,9 @@ inline constexpr Rgb CIRCLE_BUTTON_TEXT = 0xC0C2C2;
 class DisplayObject;
 
 inline constexpr double DIMMED_ALPHA = 0.5;
+/// How far the label of a form title or a field title starts left of the line or box below it. The label's text is
+/// inset by as much, so that the words start flush with that edge.
+inline constexpr double TITLE_OUTSET = 3;
 
 /// An available control is opaque and takes touches; an unavailable one is dimmed and lets them through.
 void setAvailable(DisplayObject& control, bool available);

@@ -13,7 +13,6 @@ namespace {
 constexpr QSizeF DEFAULT_SIZE{26, 40};
 constexpr QRectF SKIN_CENTER{5, 5, 5, 5};
 constexpr double INNER_MARGIN = 3;
-constexpr double TITLE_X = -3;
 constexpr double TITLE_HEIGHT = 10;
 constexpr double INPUT_Y = 15;
 constexpr double INPUT_HEIGHT = 26;
@@ -30,6 +29,7 @@ TextInputView::TextInputView()
     m_textInput->addEventListener(CHANGE, lifetime(), [this] { dispatchEvent(CHANGE); });
     m_textInput->addEventListener(TextInput::ENTER, lifetime(), [this] { fun_enterPress(); });
     m_titleLabel->setTouchable(false);
+    m_titleLabel->setPadding({TITLE_OUTSET, 0, 0, 0});
     setMeasuredSize(DEFAULT_SIZE.width(), DEFAULT_SIZE.height());
 }
 
@@ -46,7 +46,7 @@ void TextInputView::updateWithLanguage(const Language& language) {
 }
 
 void TextInputView::draw() {
-    m_titleLabel->setX(TITLE_X);
+    m_titleLabel->setX(-TITLE_OUTSET);
     m_titleLabel->setSize(actualWidth(), TITLE_HEIGHT);
     m_textInput->setY(INPUT_Y);
     m_textInput->setSize(actualWidth(), INPUT_HEIGHT);
