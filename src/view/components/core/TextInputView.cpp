@@ -33,12 +33,17 @@ TextInputView::TextInputView()
     setMeasuredSize(DEFAULT_SIZE.width(), DEFAULT_SIZE.height());
 }
 
-const QString& TextInputView::title() const {
-    return m_titleLabel->text();
+void TextInputView::setTitle(const QString& title) {
+    assign(m_title, title, Invalid::DATA);
 }
 
-void TextInputView::setTitle(const QString& title) {
-    m_titleLabel->setText(title);
+void TextInputView::setPassword(bool password) {
+    assign(m_password, password, Invalid::DATA);
+}
+
+void TextInputView::setText(const QString& text) {
+    m_pendingText = text;
+    invalidate(Invalid::DATA);
 }
 
 void TextInputView::updateWithLanguage(const Language& language) {
@@ -46,10 +51,18 @@ void TextInputView::updateWithLanguage(const Language& language) {
 }
 
 void TextInputView::draw() {
-    m_titleLabel->setX(-TITLE_OUTSET);
-    m_titleLabel->setSize(actualWidth(), TITLE_HEIGHT);
-    m_textInput->setY(INPUT_Y);
-    m_textInput->setSize(actualWidth(), INPUT_HEIGHT);
+    if (isInvalid(Invalid::SIZE)) {
+        m_titleLabel->setX(-TITLE_OUTSET);
+        m_titleLabel->setSize(actualWidth(), TITLE_HEIGHT);
+        m_textInput->setY(INPUT_Y);
+        m_textInput->setSize(actualWidth(), INPUT_HEIGHT);
+    }
+    if (isInvalid(Invalid::DATA)) {
+        m_titleLabel->setText(m_title);
+        m_textInput->setDisplayAsPassword(m_password);
+        if (auto text = std::exchange(m_pendingText, std::nullopt))
+            m_textInput->setText(*text);
+    }
 }
 
 } // namespace gearwick
