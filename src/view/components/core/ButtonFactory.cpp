@@ -31,8 +31,9 @@ std::shared_ptr<MultilingualButton> pressableBarButton(const QString& title, con
     return button;
 }
 
+/// The factory's titles are bold in their formats; the buttons draw them in the regular weight all the same.
 TextFormat defaultTitleFormat() {
-    return {Font::ARIAL, TITLE_SIZE, Color::WHITE, HorizontalAlign::Center};
+    return {Font::ARIAL, TITLE_SIZE, Color::WHITE, HorizontalAlign::Center, true};
 }
 
 void makeRound(ExtentedButton& button, const QString& textureName, double downAlpha) {
@@ -64,7 +65,8 @@ std::shared_ptr<MultilingualButton> ButtonFactory::allCarsButton(const QString& 
     constexpr double TITLE_X = 30;
     constexpr Rgb TITLE_COLOR = 0xC1C3C3;
 
-    auto button = pressableBarButton(title, {Font::ARIAL, TITLE_SIZE, TITLE_COLOR}, "buttonH30", color, WIDTH);
+    auto button = pressableBarButton(title, {Font::ARIAL, TITLE_SIZE, TITLE_COLOR, HorizontalAlign::Left, true},
+                                     "buttonH30", color, WIDTH);
     const auto arrow = imageByTexture("arrowIcon");
     button->setDefaultIcon(arrow);
     button->setIconPosition(QPointF(ARROW_X, (button->height() - arrow->height()) / 2));
@@ -74,7 +76,7 @@ std::shared_ptr<MultilingualButton> ButtonFactory::allCarsButton(const QString& 
 
 std::shared_ptr<MultilingualButton> ButtonFactory::cleanCacheButton(const QString& title, Rgb color) {
     constexpr double WIDTH = 60;
-    return pressableBarButton(title, {Font::ARIAL, 6, Color::WHITE, HorizontalAlign::Right}, "clean_cache", color,
+    return pressableBarButton(title, {Font::ARIAL, 6, Color::WHITE, HorizontalAlign::Right, true}, "clean_cache", color,
                               WIDTH);
 }
 
