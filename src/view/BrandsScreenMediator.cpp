@@ -278,14 +278,14 @@ void BrandsScreenMediator::updateSettings(const Language& language) {
 
 // The pending tuning. Its file stays until the tuning is on the screen, or has turned out to be of no use.
 
+/// The loading box stays up until the restored car has come.
 void BrandsScreenMediator::checkForPendingTuning() {
-    hideAlert();
     if (!isOnTop() || !TuningsProxy::hasPendingTuning())
-        return;
+        return hideAlert();
     const auto tuningJSON = TuningsProxy::getPendingTuningJSON();
     if (!tuningJSON) {
         TuningsProxy::deletePendingTuning();
-        return;
+        return hideAlert();
     }
     FlurryAds::hide();
     FlurryAds::showTmpBlocker = true;
@@ -300,6 +300,7 @@ void BrandsScreenMediator::handleCarTuningLoaded(const std::shared_ptr<Car>& car
     whenScreensRest([this, car] {
         if (!isOnTop() || !std::exchange(m_tuningLoadInitiated, false))
             return;
+        hideAlert();
         TuningsProxy::deletePendingTuning();
         sendNotification(DISPLAY_TUNING_SCREEN, {.loadedCar = car});
     });
@@ -313,8 +314,10 @@ void BrandsScreenMediator::handleCarTuningLoadingFailed() {
 
 void BrandsScreenMediator::abandonRestore() {
     m_restoreDelay.cancel();
-    if (std::exchange(m_tuningLoadInitiated, false))
-        FlurryAds::showTmpBlocker = false;
+    if (!std::exchange(m_tuningLoadInitiated, false))
+        return;
+    hideAlert();
+    FlurryAds::showTmpBlocker = false;
 }
 
 // The user's choices
