@@ -135,6 +135,7 @@ void BrandsScreen::ShowDone() {
         addMenuLists();
         layoutMenuViews();
     }
+    showTexts();
     if (m_brands.empty())
         return;
     setBrands(m_brands);
@@ -166,7 +167,7 @@ void BrandsScreen::initialize() {
     addMenuLists();
     m_brandsList->setItems(m_brands);
     arrowImage()->setVisible(true);
-    moveArrowImageToSelectedIndex(-1, false);
+    moveArrowImageToSelectedIndex(-1, true);
     addControls();
     showTexts();
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr double LIST_HEIGHT = 105;
 constexpr double ROW_HEIGHT = 35;
 /// The background starts beneath the button, and its round end lies below the rows.
-constexpr double BACKGROUND_OVERLAP = 15;
+constexpr double BACKGROUND_OVERLAP = 10;
 constexpr double BACKGROUND_END = 15;
 constexpr double BACKGROUND_TOP_CAP = 24;
 constexpr double BACKGROUND_MIDDLE = 30;
