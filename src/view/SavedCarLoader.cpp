@@ -43,7 +43,12 @@ void SavedCarLoader::loadCar(const CarsProxy::Backgrounds& backgrounds) {
     facade().observe(CAR_TUNNING_LOADED, step, [this](const std::shared_ptr<Car>& car) { finish(car); });
     facade().observe(CAR_TUNNING_LOADING_FAILED, step, [this] { fail("the car could not be loaded"); });
     m_awaitingCar = true;
-    retrieveProxy<CarsProxy>().loadCarForTunning(m_tuning, backgrounds);
+    try {
+        retrieveProxy<CarsProxy>().loadCarForTunning(m_tuning, backgrounds);
+    } catch (const std::exception& error) {
+        Logger::e("handleCarBackgroundsLoaded", error, MODULE);
+        finish(nullptr);
+    }
 }
 
 void SavedCarLoader::cancel() {

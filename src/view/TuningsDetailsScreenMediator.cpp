@@ -7,7 +7,10 @@
 #include "view/SavedCarLoader.h"
 #include "view/SharingFlow.h"
 #include "view/components/core/AlertView.h"
+#include "view/components/core/ImageLoaderWithStates.h"
 #include "view/components/tunings/TuningsDetailsScreen.h"
+
+#include <QScopeGuard>
 
 namespace gearwick {
 
@@ -89,6 +92,9 @@ void TuningsDetailsScreenMediator::forgetCar() {
 void TuningsDetailsScreenMediator::openTuningScreen() {
     if (!m_car)
         return;
+    // The car view leaves this screen within the send, and its pictures must stay with it.
+    ImageLoaderWithStates::disposeWhenRemovedFromStage = false;
+    const auto keepDisposing = qScopeGuard([] { ImageLoaderWithStates::disposeWhenRemovedFromStage = true; });
     sendNotification(DISPLAY_TUNING_SCREEN, {.car = m_car,
                                              .carView = m_screen.carView(),
                                              .backLevel = GARAGE_LIST_LEVEL,

@@ -88,6 +88,8 @@ void TuningsDetailsScreen::endScreenShot() {
 void TuningsDetailsScreen::updateWithLanguage(const Language& language) {
     if (!isInitialized())
         return;
+    // The handle shows the name that the user typed, which is no text of any translation.
+    handleTitleLabel()->updateWithLanguage({.code = "en-US"});
     m_tuningPartsView->updateWithLanguage(language);
     m_titleLabel->updateWithLanguage(language);
 }
