@@ -21,7 +21,10 @@ void SharingProxy::prepare() {
 
 void SharingProxy::finish_autorize(const QString& access_token) {
     m_accessToken = access_token;
-    sendNotification(Notifications::SHARING_READY, {});
+    if (m_accessToken.isEmpty())
+        sendNotification(Notifications::SHARING_PREPARING_ERROR, {});
+    else
+        sendNotification(Notifications::SHARING_READY, {});
 }
 
 void SharingProxy::sharePhoto(const QString& message, QImage& picture) {

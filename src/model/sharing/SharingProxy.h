@@ -16,7 +16,7 @@ public:
     [[nodiscard]] static QString FB_URL_AUTH();
 
     void prepare() override;
-    /// The browser has come back with a token.
+    /// The browser has come back with a token; an empty one fails the preparation.
     void finish_autorize(const QString& access_token);
     void sharePhoto(const QString& message, QImage& picture) override;
 
