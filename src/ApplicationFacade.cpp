@@ -104,21 +104,21 @@ void ApplicationFacade::initializeModel() {
 void ApplicationFacade::initializeController() {
     using namespace Notifications;
     registerCommand<StartupCommand>(STARTUP);
+    registerCommand<DisplayBrandsScreenCommand>(DISPLAY_BRANDS_SCREEN);
     registerCommand<DisplayTuningScreenCommand>(DISPLAY_TUNING_SCREEN);
     registerCommand<DisplayTuningsListScreenCommand>(DISPLAY_TUNINGS_LIST_SCREEN);
-    registerCommand<DisplayTunningNameInputPopUpCommand>(DISPLAY_TUNNING_NAME_INPUT_POP_UP);
-    registerCommand<DisplayBrandsScreenCommand>(DISPLAY_BRANDS_SCREEN);
-    registerCommand<DisplayMoreCarsPopUpCommand>(DISPLAY_MORE_CARS_POP_UP);
-    registerCommand<DisplayTuningsDetailsScreenCommand>(DISPLAY_TUNINGS_DETAILS_SCREEN);
     registerCommand<DisplayPreviousScreenCommand>(DISPLAY_PREVIOUS_SCREEN);
     registerCommand<DisplayRootScreenCommand>(DISPLAY_ROOT_SCREEN);
     registerCommand<DisplayDownloadsPopUpCommand>(DISPLAY_DOWNLOADS_POP_UP);
-    registerCommand<DisplayTuningSettingsPopUpCommand>(DISPLAY_TUNING_SETTINGS_POP_UP);
+    registerCommand<DisplayMoreCarsPopUpCommand>(DISPLAY_MORE_CARS_POP_UP);
     registerCommand<RemovePopUpCommand>(REMOVE_POP_UP);
-    registerCommand<AuthUserCommand>(AUTHENTICATE_USER);
+    registerCommand<DisplayTuningsDetailsScreenCommand>(DISPLAY_TUNINGS_DETAILS_SCREEN);
+    registerCommand<DisplayTunningNameInputPopUpCommand>(DISPLAY_TUNNING_NAME_INPUT_POP_UP);
     registerCommand<DisplayLoginScreenCommand>(DISPLAY_LOGIN_SCREEN);
     registerCommand<DisplayRegisterScreenCommand>(DISPLAY_REGISTER_SCREEN);
+    registerCommand<DisplayTuningSettingsPopUpCommand>(DISPLAY_TUNING_SETTINGS_POP_UP);
     registerCommand<DisplayForgottenPasswordScreenCommand>(DISPLAY_FORGOTTEN_PASSWORD_SCREEN);
+    registerCommand<AuthUserCommand>(AUTHENTICATE_USER);
     registerCommand<DisplayTuningSharingPopUpCommand>(DISPLAY_TUNING_SHARING_POP_UP);
 }
 
