@@ -21,7 +21,8 @@ std::shared_ptr<PopUp> PopUpMediator::popUp() const {
 
 void PopUpMediator::popUpCloseButtonSelectedHandler() {
     sendNotification(Notifications::REMOVE_POP_UP, popUp());
-    // Past the coordinator, whose blocker is set for as long as a banner of our own exists.
+    FlurryAds::show();
+    // Also past the coordinator, whose blocker is set for as long as a banner of our own exists.
     if (const auto banner = FlurryAds::ourAdsButton->lock())
         banner->show();
 }
