@@ -100,8 +100,12 @@ void Gearwick::onInvokeEvent(const Invocation& invocation) const {
 void Gearwick::onExit() {
     if (!std::exchange(m_firstExit, false))
         return;
-    TuningsProxy::deletePendingTuning();
-    Logger::endSession(MODULE);
+    try {
+        TuningsProxy::deletePendingTuning();
+        Logger::endSession(MODULE);
+    } catch (const std::exception& error) {
+        Logger::e("onExit", error, MODULE);
+    }
 }
 
 } // namespace gearwick
