@@ -1,6 +1,7 @@
 #include "model/cars/Car.h"
 #include "model/disks/DiskBrand.h"
 #include "model/parts/Part.h"
+#include "model/parts/PartMaterial.h"
 #include "model/parts/PartSlot.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
@@ -15,8 +16,11 @@
 #include "view/components/tuning/panels/TuningDiskSettingsView.h"
 #include "view/components/tuning/panels/TuningSelectedStateView.h"
 #include "view/components/tuning/panels/TuningSuspensionControl.h"
+#include "view/components/tuning/panels/XelRadio.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace gearwick::test {
 namespace {
@@ -87,6 +91,19 @@ protected:
         if (!editor(*this).colorSelectionOpened())
             toggleColorRow(*this);
         tapTextIn(named("colorPanel"), AppDriver::text("materials", name));
+    }
+
+    /// The labels of the open colour panel's radios that show whole, in order, before any scrolling.
+    [[nodiscard]] QStringList wholeMaterials() {
+        const auto panel = std::dynamic_pointer_cast<Sprite>(named("colorPanel"));
+        const QRectF seen = panel->boundsIn(nullptr) & QRectF(0, 0, stage().stageWidth(), stage().stageHeight());
+        QStringList labels;
+        for (const auto& radio : findAll<XelRadio>(isShown, panel.get())) {
+            const auto label = find<Label>(isShown, radio.get());
+            if (label && seen.contains(label->boundsIn(nullptr)))
+                labels << label->plainText();
+        }
+        return labels;
     }
 
     /// The frame that the turntable shows, by the marker that moves with it.
@@ -198,6 +215,11 @@ TEST_F(Editor, PaintsAPartTheBodyAndEverythingAndChangesMaterials) {
     pickColor(*this, "red");
     pickMaterial("mate");
     EXPECT_EQ(at(BODY), 0x800000u);
+    QStringList firstThree;
+    for (const auto& material :
+         editor(*this).selectedPartSlot()->selectedPart->possibleMaterials() | std::views::take(3))
+        firstThree << AppDriver::text("materials", material->name).toUpper();
+    EXPECT_EQ(wholeMaterials().mid(0, 3), firstThree) << "a material is cut off by the screen's edge";
     pickMaterial("metal");
     EXPECT_TRUE(colorsMatch(at(BODY), multiplied(tiny::METAL, NO_COLOR), 2)) << "metal is never painted";
     pickMaterial("glossy");
