@@ -15,8 +15,9 @@ constexpr double NOTICE_WIDTH = 50;
 
 } // namespace
 
-RadioColumn::RadioColumn(double fontSize, double indent)
-    : m_indent(indent), m_notice(addNew<Label>(QString(), PanelStyle::text(fontSize, HorizontalAlign::Center))),
+RadioColumn::RadioColumn(double fontSize, double indent, std::optional<double> noticeIndent)
+    : m_indent(indent), m_noticeIndent(noticeIndent.value_or(indent)),
+      m_notice(addNew<Label>(QString(), PanelStyle::text(fontSize, HorizontalAlign::Center))),
       m_radios(addNew<ScrollContainer>()) {
     m_notice->setWordWrap(true);
     m_notice->setWidth(NOTICE_WIDTH);
@@ -71,7 +72,7 @@ std::shared_ptr<XelRadio> RadioColumn::makeRadio(const Choice& choice) const {
 }
 
 void RadioColumn::draw() {
-    m_notice->setPosition(m_indent, (actualHeight() - m_notice->height()) / 2);
+    m_notice->setPosition(m_noticeIndent, (actualHeight() - m_notice->height()) / 2);
     m_radios->setSize(actualWidth(), actualHeight());
     for (const auto& radio : m_radios->items())
         radio->setWidth(actualWidth());

@@ -22,8 +22,9 @@ public:
 
     static constexpr double RADIO_HEIGHT = 28;
 
-    /// Icons and notice stand `indent` from the left edge; the radios take touches over the whole width.
-    RadioColumn(double fontSize, double indent);
+    /// The icons stand `indent` from the left edge, and the notice `noticeIndent`, which defaults to the same. The
+    /// radios take touches over the whole width.
+    RadioColumn(double fontSize, double indent, std::optional<double> noticeIndent = {});
 
     /// Replaces what is shown. The choice named `selected`, if there is one, is selected and scrolled into view.
     void showChoices(const std::vector<Choice>& choices, const std::optional<QString>& selected, double firstY,
@@ -39,6 +40,7 @@ private:
     void revealSelection();
 
     double m_indent;
+    double m_noticeIndent;
     std::shared_ptr<Label> m_notice;
     std::shared_ptr<ScrollContainer> m_radios;
     std::shared_ptr<ToggleGroup> m_group;

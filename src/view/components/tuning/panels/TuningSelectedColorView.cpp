@@ -27,8 +27,10 @@ constexpr double TEXT_SIZE = 7;
 constexpr double MATERIAL_TEXT_SIZE = 5;
 constexpr double SAMPLE_MARGIN = 5;
 constexpr double SEPARATOR_X = 71;
-/// The radios' icons stand this far right of the separator, or of the edge when there is none.
-constexpr double RADIO_INDENT = 6;
+/// Where the radios' icons stand in the open panel, and in the bare list of materials.
+constexpr double RADIO_X = 80;
+constexpr double BARE_RADIO_X = 10;
+constexpr double NOTICE_GAP = 5;
 constexpr double FIRST_RADIO_Y = -3;
 constexpr Seconds ANIMATION_TIME = 0.3s;
 
@@ -71,7 +73,8 @@ void TuningSelectedColorView::initialize() {
     m_separator->setPosition(SEPARATOR_X, PanelStyle::SEPARATOR_INSET / 2);
     m_separator->setTouchable(false);
 
-    m_materials = addNew<RadioColumn>(TEXT_SIZE, RADIO_INDENT);
+    m_materials = showsOnlyMaterials ? addNew<RadioColumn>(TEXT_SIZE, BARE_RADIO_X)
+                                     : addNew<RadioColumn>(TEXT_SIZE, RADIO_X - SEPARATOR_X, NOTICE_GAP);
     m_materials->addEventListener(RadioColumn::PICKED, lifetime(),
                                   [this](const QString& name) { chooseMaterial(name); });
 }
