@@ -18,6 +18,8 @@ constexpr double SEPARATOR_Y = 5;
 TuningColorsView::TuningColorsView()
     : m_background(addNew<Quad>(0, 0, Color::PANEL)), m_swatches(addNew<ScrollContainer>()) {
     m_swatches->setVerticalScrollPolicy(ScrollPolicy::Off);
+    // The swatches scroll on beneath the colour panel at the row's left.
+    m_swatches->setClipContent(false);
 }
 
 void TuningColorsView::updateWithLanguage(const Language& language) {
