@@ -15,7 +15,7 @@ namespace {
 constexpr double INDENT = 5;
 constexpr double TEXT_SIZE = 6;
 constexpr double TITLE_TEXT_SIZE = 8;
-constexpr double TITLE_Y = 4;
+constexpr QSizeF TITLE_SIZE{200, 15};
 constexpr double FIRST_RADIO_Y = 1;
 constexpr double FIRST_RADIO_Y_BELOW_TITLE = 11;
 
@@ -45,7 +45,8 @@ TuningSelectedStateView::TuningSelectedStateView()
       m_radios(addNew<RadioColumn>(TEXT_SIZE, INDENT)) {
     setWidth(WIDTH);
     m_neonTitle->setText("NEON");
-    m_neonTitle->setPosition(INDENT, TITLE_Y);
+    m_neonTitle->setPosition(INDENT, 0);
+    m_neonTitle->setSize(TITLE_SIZE.width(), TITLE_SIZE.height());
     m_neonTitle->setVisible(false);
     m_radios->addEventListener(RadioColumn::PICKED, lifetime(), [this](const QString& name) { choose(name); });
 }
