@@ -28,9 +28,9 @@
 #include "model/sharing/SharingVkProxy.h"
 #include "model/tunings/TuningsProxy.h"
 #include "model/users/UsersProxy.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/core/AlertView.h"
 #include "view/components/core/CustomAlertView.h"
-#include "view/components/login/LoginScreen.h"
 
 namespace gearwick {
 

@@ -3,9 +3,9 @@
 #include "platform/mvc/Command.h"
 #include "view/DisplayNotifications.h"
 #include "view/WindowMediator.h"
-#include "view/components/login/ForgottenPasswordScreen.h"
-#include "view/components/login/LoginScreen.h"
-#include "view/components/login/RegisterScreen.h"
+#include "view/components/auth/ForgottenPasswordScreen.h"
+#include "view/components/auth/LoginScreen.h"
+#include "view/components/auth/RegisterScreen.h"
 
 namespace gearwick {
 

@@ -10,10 +10,10 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Numbers.h"
 #include "view/WindowMediator.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/core/InterfaceTextures.h"
 #include "view/components/core/Style.h"
 #include "view/components/core/Window.h"
-#include "view/components/login/LoginScreen.h"
 
 #include <QtDebug>
 

@@ -2,8 +2,8 @@
 
 #include "model/users/UsersProxy.h"
 #include "view/DisplayNotifications.h"
+#include "view/components/auth/ForgottenPasswordScreen.h"
 #include "view/components/core/AlertView.h"
-#include "view/components/login/ForgottenPasswordScreen.h"
 
 namespace gearwick {
 

@@ -8,8 +8,8 @@
 #include "platform/runtime/Runtime.h"
 #include "view/DisplayNotifications.h"
 #include "view/WindowMediator.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/core/AlertView.h"
-#include "view/components/login/LoginScreen.h"
 
 namespace gearwick {
 

@@ -3,9 +3,9 @@
 #include "model/Notifications.h"
 #include "model/users/UsersProxy.h"
 #include "view/WindowMediator.h"
+#include "view/components/auth/RegisterScreen.h"
+#include "view/components/auth/UserAgreementView.h"
 #include "view/components/core/AlertView.h"
-#include "view/components/login/RegisterScreen.h"
-#include "view/components/login/UserAgreementView.h"
 
 namespace gearwick {
 

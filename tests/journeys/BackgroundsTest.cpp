@@ -4,8 +4,8 @@
 #include "model/settings/SettingsProxy.h"
 #include "platform/runtime/pictures/PictureCodec.h"
 #include "platform/runtime/storage/FileSystem.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/cars/CarView.h"
-#include "view/components/login/LoginScreen.h"
 #include "view/components/tuning/TuningScreen.h"
 #include "view/components/tuning/settings/TuningSettingsPopUp.h"
 

@@ -3,7 +3,7 @@
 #include "model/cars/CarBackground.h"
 #include "model/tunings/Tuning.h"
 #include "platform/runtime/pictures/PictureCodec.h"
-#include "view/components/login/LoginScreen.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/tuning/TuningScreen.h"
 #include "view/components/tuning/settings/TuningSettingsPopUp.h"
 #include "view/components/tunings/editing/TunningNameInputPopUp.h"

@@ -1,6 +1,6 @@
 #include "support/AppEditorSteps.h"
 #include "support/AppSignInSteps.h"
-#include "view/components/login/LoginScreen.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/tunings/editing/TuningSharingPopUp.h"
 
 #include <gmock/gmock.h>

@@ -2,9 +2,9 @@
 #include "support/AppSignInSteps.h"
 #include "view/DisplayNotifications.h"
 #include "view/WindowMediator.h"
-#include "view/components/login/ForgottenPasswordScreen.h"
-#include "view/components/login/LoginScreen.h"
-#include "view/components/login/RegisterScreen.h"
+#include "view/components/auth/ForgottenPasswordScreen.h"
+#include "view/components/auth/LoginScreen.h"
+#include "view/components/auth/RegisterScreen.h"
 #include "view/components/tunings/TuningsListScreen.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "model/users/UsersProxy.h"
 #include "support/AppSignInSteps.h"
-#include "view/components/login/LoginScreen.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/tunings/TuningsListScreen.h"
 
 #include <gmock/gmock.h>

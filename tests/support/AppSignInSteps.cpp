@@ -3,8 +3,8 @@
 #include "model/Notifications.h"
 #include "model/users/UsersProxy.h"
 #include "view/WindowMediator.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/core/AlertView.h"
-#include "view/components/login/LoginScreen.h"
 
 namespace gearwick::test {
 

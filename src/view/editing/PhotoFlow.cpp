@@ -6,10 +6,10 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/devices/Gallery.h"
+#include "view/components/auth/LoginScreen.h"
 #include "view/components/cars/CarView.h"
 #include "view/components/core/AlertView.h"
 #include "view/components/core/InterfaceTextures.h"
-#include "view/components/login/LoginScreen.h"
 #include "view/editing/ColorPickerFlow.h"
 
 namespace gearwick {

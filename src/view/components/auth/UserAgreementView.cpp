@@ -1,4 +1,4 @@
-#include "view/components/login/UserAgreementView.h"
+#include "view/components/auth/UserAgreementView.h"
 
 #include "platform/controls/WebView.h"
 #include "platform/display/Quad.h"

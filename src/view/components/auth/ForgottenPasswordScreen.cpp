@@ -1,9 +1,9 @@
-#include "view/components/login/ForgottenPasswordScreen.h"
+#include "view/components/auth/ForgottenPasswordScreen.h"
 
+#include "view/components/auth/FormControls.h"
 #include "view/components/core/MultilingualButton.h"
 #include "view/components/core/Style.h"
 #include "view/components/core/TextInputView.h"
-#include "view/components/login/FormControls.h"
 
 namespace gearwick {
 

@@ -1,13 +1,13 @@
-#include "view/components/login/LoginScreen.h"
+#include "view/components/auth/LoginScreen.h"
 
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Quad.h"
+#include "view/components/auth/FormControls.h"
 #include "view/components/core/ButtonFactory.h"
 #include "view/components/core/EmbeddedPictures.h"
 #include "view/components/core/InterfaceTextures.h"
 #include "view/components/core/Style.h"
 #include "view/components/core/TextInputView.h"
-#include "view/components/login/FormControls.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "view/components/login/RegisterScreen.h"
+#include "view/components/auth/RegisterScreen.h"
 
+#include "view/components/auth/FormControls.h"
 #include "view/components/core/AlertView.h"
 #include "view/components/core/ButtonFactory.h"
 #include "view/components/core/MultilingualCheck.h"
 #include "view/components/core/Style.h"
 #include "view/components/core/TextInputView.h"
-#include "view/components/login/FormControls.h"
 
 namespace gearwick {
 

@@ -1,4 +1,4 @@
-#include "view/components/login/FormControls.h"
+#include "view/components/auth/FormControls.h"
 
 #include "view/components/core/ButtonFactory.h"
 #include "view/components/core/Style.h"
