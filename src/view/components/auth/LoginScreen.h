@@ -43,6 +43,12 @@ public:
     [[nodiscard]] QString password() const;
     void setLoginButtonEnabled(bool value);
 
+    [[nodiscard]] TextInputView& userInputView() const { return *m_userInputView; }
+    [[nodiscard]] TextInputView& passwordInputView() const { return *m_passwordInputView; }
+    [[nodiscard]] Button& faceBookButton() const { return *m_socialButtons[0]; }
+    [[nodiscard]] Button& vkButton() const { return *m_socialButtons[1]; }
+    [[nodiscard]] Button& twButton() const { return *m_socialButtons[2]; }
+
     void updateWithLanguage(const Language& language) override;
 
 protected:
