@@ -5,12 +5,14 @@
 #include "model/parts/PartSlot.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
+#include "platform/controls/WebView.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Runtime.h"
 #include "support/AppEditorSteps.h"
 #include "view/components/brands/BrandsScreen.h"
 #include "view/components/cars/CarView.h"
 #include "view/components/core/MultilingualToggleSwitch.h"
+#include "view/components/tuning/AdsButton.h"
 #include "view/components/tuning/TuningScreen.h"
 #include "view/components/tuning/panels/TuningColorPicker.h"
 #include "view/components/tuning/panels/TuningDiskSettingsView.h"
@@ -360,6 +362,31 @@ TEST_F(Editor, SwitchesLightsAndShavingAndRaisesTheCar) {
     EXPECT_EQ(screw.height(), TuningSuspensionControl::MIN_HEIGHT);
     EXPECT_EQ(editor(*this).car()->suspension, -tiny::MAX_SUSPENSION);
     EXPECT_EQ(colorAt(above), sky);
+}
+
+TEST_F(Editor, AnAdBannerTakesTheTitlesPlaceAndMakesWayForTheMenuAndForPhotos) {
+    start();
+    openCar(*this);
+    closeMenu(*this);
+    TuningScreen& screen = editor(*this);
+    screen.setAdsButton(std::make_shared<AdsButton>(QJsonObject{{"type", "html"}, {"body", "An ad"}}));
+    rest(*this);
+    ASSERT_TRUE(find<WebView>());
+    EXPECT_EQ(find<WebView>()->plainText(), "An ad");
+    EXPECT_FALSE(isShown(screen.titleLabel()));
+
+    openMenu(*this);
+    EXPECT_FALSE(find<WebView>()) << "the banner goes up as the menu comes up";
+    closeMenu(*this);
+    EXPECT_TRUE(find<WebView>());
+
+    tapNamed("photoButton");
+    step(0.2s);
+    EXPECT_FALSE(find<WebView>()) << "the banner would be in the photo";
+    advance(1.5s);
+    EXPECT_EQ(gallery->pictures.size(), 1u);
+    EXPECT_TRUE(find<WebView>());
+    EXPECT_FALSE(isShown(screen.titleLabel()));
 }
 
 TEST_F(Editor, TakesAPhotoWithoutItsChromeAndShowsTheCarFullscreen) {

@@ -11,6 +11,7 @@
 #include "view/components/core/ClickLoop.h"
 #include "view/components/core/InterfaceTextures.h"
 #include "view/components/tuning/AdSlot.h"
+#include "view/components/tuning/AdsButton.h"
 #include "view/components/tuning/TuningChrome.h"
 #include "view/components/tuning/menu/TuningMenu.h"
 
@@ -220,6 +221,8 @@ void TuningScreen::layoutMenuViews() {
     m_carView->setSize(actualWidth(), actualHeight());
     m_chrome->layout({actualWidth(), frameHeight});
     m_adSlot->followDrawer(actualHeight() - frameHeight);
+    if (const auto& banner = adsButton())
+        keepTitleBelow(*banner);
     m_menu->setY(menuBackground()->y());
     m_menu->setSize(actualWidth(), menuHeight());
     updateCarViewY();
@@ -255,6 +258,14 @@ void TuningScreen::showProgress(double progress) {
     m_chrome->showProgress(progress);
     if (progress >= 1)
         carLoaded = true;
+}
+
+/// A banner takes the title's place, and the title keeps below both it and the back button.
+void TuningScreen::keepTitleBelow(const DisplayObject& banner) {
+    constexpr double GAP = 5;
+    const double belowBack = backButton() ? std::trunc(backButton()->y() + GAP) : 0;
+    titleLabel().setY(std::max(banner.bounds().bottom() + GAP, belowBack));
+    titleLabel().setVisible(false);
 }
 
 void TuningScreen::selectSlotFromCar(const std::shared_ptr<PartSlot>& partSlot) {

@@ -144,6 +144,7 @@ protected:
 private:
     void addCarView();
     void showProgress(double progress);
+    void keepTitleBelow(const DisplayObject& banner);
     void selectSlotFromCar(const std::shared_ptr<PartSlot>& partSlot);
 
     std::shared_ptr<Car> m_car;
