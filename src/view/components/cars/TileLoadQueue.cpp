@@ -22,7 +22,8 @@ void TileLoadQueue::start(int firstFrame, Callback<void()> completed) {
     m_completed = std::move(completed);
     m_doneCount = 0;
     m_isUnderWay = true;
-    std::ranges::stable_partition(m_waiting, [&](const auto& tile) { return tile->frameIndex == firstFrame; });
+    std::stable_partition(m_waiting.begin(), m_waiting.end(),
+                          [&](const auto& tile) { return tile->frameIndex == firstFrame; });
     startBatch();
 }
 
