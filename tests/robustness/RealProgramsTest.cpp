@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int PATIENCE_MILLISECONDS = 120'000;
 constexpr int POLL_MILLISECONDS = 200;
+/// Often enough to catch a download under way.
+constexpr int FAST_POLL_MILLISECONDS = 5;
 
 // Places in the window of the default 1334 x 750 screen.
 constexpr QPoint COUPE_ON_HOME{100, 690};
@@ -41,6 +44,13 @@ bool showsACar(const QImage& picture, QPoint middle) {
         }
     }
     return red > CAR_REACH * CAR_REACH;
+}
+
+int countFiles(const QString& folder) {
+    int count = 0;
+    for (QDirIterator file(folder, QDir::Files, QDirIterator::Subdirectories); file.hasNext(); file.next())
+        ++count;
+    return count;
 }
 
 class RealPrograms : public RuntimeFixture {
@@ -81,14 +91,17 @@ protected:
     }
 
     /// Clicks, and goes on clicking now and then until `done`.
-    [[nodiscard]] bool clickUntil(QPoint place, const std::function<bool()>& done) {
-        constexpr int POLLS_BETWEEN_CLICKS = 10;
+    [[nodiscard]] bool clickUntil(QPoint place, const std::function<bool()>& done,
+                                  int pollMilliseconds = POLL_MILLISECONDS) {
+        constexpr int MILLISECONDS_BETWEEN_CLICKS = 2000;
         int polls = 0;
-        return pollUntil([&] {
-            if (polls++ % POLLS_BETWEEN_CLICKS == 0)
-                click(place);
-            return done();
-        });
+        return pollUntil(
+            [&] {
+                if (polls++ % (MILLISECONDS_BETWEEN_CLICKS / pollMilliseconds) == 0)
+                    click(place);
+                return done();
+            },
+            pollMilliseconds);
     }
 
     void click(QPoint place) {
@@ -118,12 +131,13 @@ protected:
     }
 
     /// Polls in real time.
-    [[nodiscard]] static bool pollUntil(const std::function<bool()>& condition) {
+    [[nodiscard]] static bool pollUntil(const std::function<bool()>& condition,
+                                        int pollMilliseconds = POLL_MILLISECONDS) {
         const QDeadlineTimer deadline(PATIENCE_MILLISECONDS);
         while (!condition()) {
             if (deadline.hasExpired())
                 return false;
-            QThread::msleep(POLL_MILLISECONDS);
+            QThread::msleep(pollMilliseconds);
             // Lets the processes' output and state changes in.
             QCoreApplication::processEvents();
         }
@@ -149,14 +163,20 @@ TEST_F(RealPrograms, APhotoOfTheCarLandsInTheGallery) {
 
 TEST_F(RealPrograms, AKillInTheMiddleOfADownloadHarmsNoLaterRun) {
     startApp();
-    const QString pictures = appFolder() + "/cache/Cars";
-    click(COUPE_ON_HOME);
-    ASSERT_TRUE(pollUntil([&] { return QDir(pictures).exists(); }));
-    kill(static_cast<pid_t>(app.processId()), SIGKILL);
+    const QString pictures = appFolder() + "/cache/Cars/coupe";
+    const auto picturesHere = [&] { return countFiles(pictures); };
+    ASSERT_TRUE(clickUntil(
+        COUPE_ON_HOME, [&] { return picturesHere() > 0; }, FAST_POLL_MILLISECONDS));
+    // The service stands still, so that the download is cut where it is, and the app dies.
+    ::kill(static_cast<pid_t>(service.processId()), SIGSTOP);
+    const int picturesAtTheKill = picturesHere();
+    ::kill(static_cast<pid_t>(app.processId()), SIGKILL);
     ASSERT_TRUE(app.waitForFinished(PATIENCE_MILLISECONDS));
+    ::kill(static_cast<pid_t>(service.processId()), SIGCONT);
 
     startApp();
     EXPECT_TRUE(clickUntil(COUPE_ON_HOME, [&] { return editorShowsACar(); }));
+    EXPECT_LT(picturesAtTheKill, picturesHere()) << "the kill did not come in the middle of the download";
     EXPECT_TRUE(clickUntil(CAMERA_BUTTON, [&] { return !galleryFiles().isEmpty(); }));
 }
 
