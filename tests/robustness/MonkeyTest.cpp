@@ -15,9 +15,7 @@
 #include "platform/controls/ItemRenderer.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Stage.h"
-#include "platform/runtime/WorkerPool.h"
 #include "platform/runtime/http/HttpSession.h"
-#include "platform/runtime/storage/EncryptedStore.h"
 #include "support/AppEditorSteps.h"
 #include "view/WindowMediator.h"
 #include "view/components/auth/ForgottenPasswordScreen.h"
@@ -40,6 +38,7 @@
 #include "view/components/tunings/editing/TunningNameInputPopUp.h"
 
 #include <chrono>
+#include <deque>
 #include <iostream>
 #include <map>
 
@@ -48,6 +47,7 @@ namespace {
 
 constexpr long SHORT_COUNT = 200;
 constexpr long REQUEST_LOG_SPAN = 100;
+constexpr std::size_t SENT_KEPT = 8;
 /// A long run says how far it has come so often.
 constexpr long PROGRESS_SPAN = 10000;
 
@@ -112,6 +112,13 @@ protected:
 
     void open() {
         launch(GetParam());
+        // Kept to tell a request that the service never saw from one that it never answered.
+        runtime().http().setFaultHook({lifetime(), [this](const HttpRequest& request) {
+                                           sent.push_back(request.method + ' ' + request.url);
+                                           if (sent.size() > SENT_KEPT)
+                                               sent.pop_front();
+                                           return false;
+                                       }});
         advance(2s);
     }
 
@@ -241,12 +248,13 @@ protected:
     [[nodiscard]] std::string lastRequests() const {
         constexpr int SHOWN = 5;
         const auto requests = service.requests();
-        std::string lines = "open requests " + std::to_string(runtime().http().openRequestCount()) + ", workers " +
-                            (runtime().workers().isBusy() ? "busy" : "idle") + ", keychain " +
-                            (runtime().encryptedStore().isBusy() ? "busy" : "idle");
+        std::string lines = "The last requests that the service received:";
         for (auto request = requests.end() - std::min<std::ptrdiff_t>(SHOWN, std::ssize(requests));
              request != requests.end(); ++request)
             lines += "\n  " + request->line.toStdString();
+        lines += "\nThe last requests that the app sent:";
+        for (const QString& request : sent)
+            lines += "\n  " + request.toStdString();
         return lines;
     }
 
@@ -255,6 +263,7 @@ protected:
     }
 
     std::map<QString, long> reached;
+    std::deque<QString> sent;
 };
 
 TEST_P(Monkey, NothingBreaksTheApp) {
@@ -269,8 +278,8 @@ TEST_P(Monkey, NothingBreaksTheApp) {
         try {
             act(choose);
         } catch (const std::exception& error) {
-            FAIL() << "Action " << action << " threw: " << error.what() << "\nLast requests: " << lastRequests()
-                   << "\nReplay: " << run.replay();
+            FAIL() << "Action " << action << " threw: " << error.what() << "\n"
+                   << lastRequests() << "\nReplay: " << run.replay();
         }
         const QStringList errors = takeUncaughtErrors();
         ASSERT_TRUE(errors.isEmpty()) << "Action " << action << ": " << errors.join('\n').toStdString()

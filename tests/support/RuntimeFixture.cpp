@@ -2,8 +2,10 @@
 
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/UncaughtErrors.h"
+#include "platform/runtime/WorkerPool.h"
 #include "platform/runtime/devices/SystemKeychain.h"
 #include "platform/runtime/http/HttpSession.h"
+#include "platform/runtime/storage/EncryptedStore.h"
 #include "platform/runtime/storage/FileSystem.h"
 
 #include <QCoreApplication>
@@ -48,8 +50,12 @@ void TestRuntime::restartRuntime(const std::optional<DeviceFacts>& device) {
 void TestRuntime::settle() {
     handleEvents(QEventLoop::AllEvents);
     // Thrown, because every later wait of the test would hang as well.
-    if (!pumpUntil([] { return !runtime().hasBackgroundWork(); }))
-        throw std::runtime_error("The background work did not end");
+    if (!pumpUntil([] { return !runtime().hasBackgroundWork(); })) {
+        throw std::runtime_error("The background work did not end: requests [" +
+                                 runtime().http().openRequests().join(", ").toStdString() + "], workers " +
+                                 (runtime().workers().isBusy() ? "busy" : "idle") + ", keychain " +
+                                 (runtime().encryptedStore().isBusy() ? "busy" : "idle"));
+    }
 }
 
 bool TestRuntime::pumpUntil(const std::function<bool()>& condition) {

@@ -86,7 +86,8 @@ HttpResponse responseOf(QNetworkReply& reply) {
 /// One request under way. Destroying it ends the request without a word.
 class HttpSession::Transfer {
 public:
-    Transfer(HttpHandler handler, Seconds idleTimeout) : m_handler(std::move(handler)), m_idleTimeout(idleTimeout) {}
+    Transfer(HttpHandler handler, QString url, Seconds idleTimeout)
+        : m_handler(std::move(handler)), m_url(std::move(url)), m_idleTimeout(idleTimeout) {}
     ~Transfer() {
         if (!m_reply)
             return;
@@ -120,10 +121,12 @@ public:
     }
 
     [[nodiscard]] const HttpHandler& handler() const { return m_handler; }
+    [[nodiscard]] const QString& url() const { return m_url; }
     [[nodiscard]] bool hasTimedOut() const { return timers().now() - m_lastActivity >= m_idleTimeout; }
 
 private:
     HttpHandler m_handler;
+    QString m_url;
     Seconds m_idleTimeout;
     Seconds m_lastActivity = timers().now();
     QObject m_receiver;
@@ -142,7 +145,8 @@ Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handl
         timers().repeatCall(m_watchdog.renew(), WATCHDOG_INTERVAL, [this] { checkTransfers(); });
 
     const TransferId id = ++m_lastId;
-    const auto& transfer = m_transfers[id] = std::make_unique<Transfer>(std::move(handler), request.idleTimeout);
+    const auto& transfer = m_transfers[id] =
+        std::make_unique<Transfer>(std::move(handler), request.url, request.idleTimeout);
     const auto finishThis = [this, id](const HttpResponse& response) { finish(id, response); };
     if (refused)
         transfer->failSoon("Refused", finishThis);
@@ -157,6 +161,15 @@ Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handl
 int HttpSession::openRequestCount() const {
     return static_cast<int>(
         std::ranges::count_if(m_transfers, [](const auto& entry) { return !!entry.second->handler(); }));
+}
+
+QStringList HttpSession::openRequests() const {
+    QStringList urls;
+    for (const auto& [id, transfer] : m_transfers) {
+        if (transfer->handler())
+            urls += transfer->url();
+    }
+    return urls;
 }
 
 QNetworkAccessManager& HttpSession::laneFor(const HttpRequest& request) {

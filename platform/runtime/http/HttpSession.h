@@ -24,6 +24,8 @@ public:
 
     /// The number of requests whose owners wait for an answer.
     [[nodiscard]] int openRequestCount() const;
+    /// Their URLs.
+    [[nodiscard]] QStringList openRequests() const;
 
     /// `hook` is told of every request, and makes it a transport failure by answering true.
     void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
