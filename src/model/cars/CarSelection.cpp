@@ -134,7 +134,11 @@ private:
         if (!slot.selectedParts)
             slot.selectedParts.emplace();
         slot.selectedParts->push_back(vinyl);
-        slot.selectedColor = paintOf(entry.material == MaterialName::METAL ? PartColor::UNTINTED : value);
+        // A metal vinyl carries no paint; the slot, which has no selected part, is then left without a colour.
+        if (entry.material != MaterialName::METAL)
+            slot.selectedColor = paintOf(value);
+        else
+            slot.selectedColor = entry.activeStateName() ? PartColor::untinted() : PartColor::noColor();
     }
 
     std::shared_ptr<PartColor> paintOf(std::uint32_t value) const {

@@ -245,6 +245,12 @@ TEST_F(CarParsing, AnEntryDecidesTheColourOfItsSlot) {
 
     parseTuning(R"({"component": "glass", "color": "ffffff"})");
     EXPECT_EQ(slot("windows").selectedColor->value, PartColor::WHITE);
+
+    // A vinyl keeps its own colour, while a metal one leaves its slot without any, rather than white like the body.
+    parseTuning(R"({"component": "stripe", "color": "ff00", "material": "metal"})");
+    EXPECT_EQ(slot("aerography").selectedParts.value().at(0)->color->value, 0x00FF00u);
+    EXPECT_TRUE(slot("aerography").selectedColor->isNoColor);
+    EXPECT_EQ(slot("aerography").selectedColor->value, PartColor::NO_COLOR);
 }
 
 TEST_F(CarParsing, ASelectionSurvivesSavingAndParsingAgain) {
