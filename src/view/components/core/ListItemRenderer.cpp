@@ -4,6 +4,7 @@
 #include "platform/controls/Label.h"
 #include "platform/display/Stage.h"
 #include "view/components/core/ImageLoaderWithStates.h"
+#include "view/components/core/Style.h"
 
 namespace gearwick {
 
@@ -31,11 +32,11 @@ TextFormat ListItemRenderer::getTextFormat() const {
 }
 
 TextFormat ListItemRenderer::getBitmapFontTextFormat() const {
-    return {"OpenSansSemiBold", static_cast<double>(fontSize), m_textColor, HorizontalAlign::Center};
+    return {Font::OPEN_SANS_SEMI_BOLD, static_cast<double>(fontSize), m_textColor, HorizontalAlign::Center};
 }
 
 TextFormat ListItemRenderer::getTextFieldTextFormat() const {
-    return {useEmbeddedFont() ? "Arial" : "", static_cast<double>(fontSize), m_textColor, HorizontalAlign::Center,
+    return {useEmbeddedFont() ? Font::ARIAL : "", static_cast<double>(fontSize), m_textColor, HorizontalAlign::Center,
             m_bold};
 }
 
