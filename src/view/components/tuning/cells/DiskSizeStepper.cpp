@@ -13,6 +13,8 @@ constexpr double MINUS_HEIGHT = 16;
 constexpr double GAP = 3;
 constexpr int REACH = 7;
 constexpr double LABEL_SIZE = 8;
+/// The digits sit a little up and left of the middle of their round ground.
+constexpr QPointF LABEL_OFFSET{-0.5, -1};
 
 /// A spent button still takes its taps, so that they do not reach the cell behind it.
 void setUsable(Button& button, bool usable) {
@@ -30,6 +32,7 @@ DiskSizeStepper::DiskSizeStepper() {
     setMeasuredSize(WIDTH, m_plus->bounds().bottom());
 
     m_sizeLabel->setLabelFormat({Font::ARIAL, LABEL_SIZE, Color::CIRCLE_BUTTON_TEXT, HorizontalAlign::Center, true});
+    m_sizeLabel->setLabelOffset(LABEL_OFFSET);
     m_sizeLabel->setTouchable(false);
     m_sizeLabel->setEnabled(false);
     m_minus->addEventListener(Button::TRIGGERED, lifetime(), [this] { changeRadius(-1); });
