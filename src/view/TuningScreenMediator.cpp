@@ -1,5 +1,6 @@
 #include "view/TuningScreenMediator.h"
 
+#include "com/utils/Logger.h"
 #include "model/cars/Car.h"
 #include "model/cars/CarsProxy.h"
 #include "model/core/images/BitmapDataUtil.h"
@@ -23,6 +24,7 @@ using namespace Notifications;
 
 namespace {
 
+constexpr auto MODULE = "TuningScreenMediator";
 /// A car that needs no request waits this long, so that building it does not make the screen's fade-in stutter.
 constexpr Seconds READY_CAR_DELAY = 0.5s;
 /// The tab after the one for the whole car.
@@ -54,13 +56,17 @@ void TuningScreenMediator::onRegister() {
 }
 
 void TuningScreenMediator::onRemove() {
-    StackedScreenMediator::onRemove();
-    sendNotification(CANCEL_ALL_HTTP_REQUESTS);
-    if (m_saving)
-        m_saving->stop();
-    if (m_sharing)
-        m_sharing->stop();
-    m_screen.dispose();
+    try {
+        StackedScreenMediator::onRemove();
+        sendNotification(CANCEL_ALL_HTTP_REQUESTS);
+        if (m_saving)
+            m_saving->stop();
+        if (m_sharing)
+            m_sharing->stop();
+        m_screen.dispose();
+    } catch (const std::exception& error) {
+        Logger::e("onRemove", error, MODULE);
+    }
 }
 
 void TuningScreenMediator::stackedScreenBackButtonSelectedHandler() {

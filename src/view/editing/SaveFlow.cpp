@@ -1,5 +1,6 @@
 #include "view/editing/SaveFlow.h"
 
+#include "com/utils/Logger.h"
 #include "model/tunings/Tuning.h"
 #include "model/tunings/TuningsProxy.h"
 #include "view/DisplayNotifications.h"
@@ -32,7 +33,7 @@ SaveFlow::SaveFlow(TuningScreen& screen, const ColorPickerFlow& colorPicker)
     on(USER_LOGIN_CANCELLED, [this] { setWaitingForSignIn(false); });
     on(USER_AUTHENTICATED, [this] { askForName(); });
     on(TUNING_BEGIN_ADDING, [this](const QString& name) {
-        clock().delayCall(lifetime(), POP_UP_DELAY, [this, name] { clearScreen(name); });
+        clock().delayCall(lifetime(), POP_UP_DELAY, [this, name] { guarded([this, name] { clearScreen(name); }); });
     });
     on(TUNING_NOT_SAVED, [this] { finish(); });
     on(TUNING_SAVED, [this](const std::shared_ptr<Tuning>& tuning) {
@@ -64,7 +65,8 @@ void SaveFlow::askForName() {
 void SaveFlow::clearScreen(const QString& name) {
     screen().closeMenu(true);
     screen().enableButtons(false);
-    screen().beginScreenShot(m_colorPicker.colorPickerViews(), {lifetime(), [this, name] { upload(name); }});
+    screen().beginScreenShot(m_colorPicker.colorPickerViews(),
+                             {lifetime(), [this, name] { guarded([this, name] { upload(name); }); }});
 }
 
 void SaveFlow::upload(const QString& name) {
@@ -82,6 +84,16 @@ void SaveFlow::upload(const QString& name) {
     AlertView::hideAlertView(m_uploadingAlert);
     m_uploadingAlert = AlertView::show(message("uploading"), Alert::NO_TIMEOUT);
     screen().endScreenShot();
+}
+
+/// A save that fails on its way to the service is dropped, and the screen is left as it was before.
+void SaveFlow::guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Logger::e("handleTuningBeginAdding", error, "TuningScreenMediator");
+        finish();
+    }
 }
 
 void SaveFlow::finish() {
