@@ -53,8 +53,16 @@ void TuningScreen::setPossiblePartSlots(const std::vector<std::shared_ptr<PartSl
     m_menu->setPartSlots(partSlots, m_car->possiblePartColors());
 }
 
+const std::vector<std::shared_ptr<PartSlot>>& TuningScreen::possiblePartSlots() const {
+    return m_menu->partSlots();
+}
+
 void TuningScreen::setSelectedPartSlotIndex(int index) {
     m_menu->selectTab(index);
+}
+
+int TuningScreen::selectedPartSlotIndex() const {
+    return m_menu->selectedTabIndex();
 }
 
 std::shared_ptr<PartSlot> TuningScreen::selectedPartSlot() const {
@@ -75,6 +83,10 @@ void TuningScreen::setBrandsPanelVisible(bool visible) {
 
 void TuningScreen::setColorsViewEnabled(bool enabled) {
     m_menu->paint().setColorsViewEnabled(enabled);
+}
+
+bool TuningScreen::colorsViewEnabled() const {
+    return m_menu->paint().colorsViewEnabled();
 }
 
 bool TuningScreen::colorSelectionOpened() const {

@@ -78,7 +78,11 @@ public:
 
     /// Makes the tabs of the car's editable slots, and hands its wheel masks to the car view.
     void setPossiblePartSlots(const std::vector<std::shared_ptr<PartSlot>>& partSlots);
+    /// The slots of the tabs, in tab order: the wheel masks are not among them.
+    [[nodiscard]] const std::vector<std::shared_ptr<PartSlot>>& possiblePartSlots() const;
     void setSelectedPartSlotIndex(int index);
+    /// -1 while no tab is selected.
+    [[nodiscard]] int selectedPartSlotIndex() const;
     /// The slot of the selected tab, or null.
     [[nodiscard]] std::shared_ptr<PartSlot> selectedPartSlot() const;
     /// The part that was picked last in this tab, or null.
@@ -89,6 +93,7 @@ public:
 
     /// Whether the colour row of a single slot takes touches.
     void setColorsViewEnabled(bool enabled);
+    [[nodiscard]] bool colorsViewEnabled() const;
     [[nodiscard]] bool colorSelectionOpened() const;
     void openColorSelection();
     void closeColorSelection();

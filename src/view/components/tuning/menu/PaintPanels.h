@@ -32,6 +32,7 @@ public:
     void openColorSelection();
     void closeColorSelection();
     void setColorsViewEnabled(bool enabled);
+    [[nodiscard]] bool colorsViewEnabled() const { return m_colorsViewEnabled; }
 
 private:
     /// The row lies below the panels.

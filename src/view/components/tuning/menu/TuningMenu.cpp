@@ -52,8 +52,16 @@ void TuningMenu::setPartSlots(const Slots& editableSlots, PaintPanels::Colors pa
     m_tabs->setItems(tabSlots(editableSlots));
 }
 
+const TuningMenu::Slots& TuningMenu::partSlots() const {
+    return m_tabs->items();
+}
+
 void TuningMenu::selectTab(int index) {
     m_tabs->setSelectedIndex(index);
+}
+
+int TuningMenu::selectedTabIndex() const {
+    return m_tabs->selectedIndex();
 }
 
 bool TuningMenu::selectFromCar(const std::shared_ptr<PartSlot>& partSlot, const std::shared_ptr<Part>& vinyl) {

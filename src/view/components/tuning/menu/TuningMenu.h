@@ -20,7 +20,11 @@ public:
     TuningMenu(TuningScreen& screen, const std::shared_ptr<Image>& arrow);
 
     void setPartSlots(const Slots& editableSlots, PaintPanels::Colors palette);
+    /// The slots of the tabs, in their order.
+    [[nodiscard]] const Slots& partSlots() const;
     void selectTab(int index);
+    /// -1 while no tab is selected.
+    [[nodiscard]] int selectedTabIndex() const;
     /// Selects the slot, or the one vinyl, that was tapped on the car. False when the tap is ignored: the slot has no
     /// tab, the wheel settings are open, or another tap came just before.
     bool selectFromCar(const std::shared_ptr<PartSlot>& partSlot, const std::shared_ptr<Part>& vinyl);
