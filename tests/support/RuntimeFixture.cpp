@@ -12,6 +12,8 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <utility>
+
 namespace gearwick::test {
 
 namespace {
@@ -49,8 +51,19 @@ void TestRuntime::restartRuntime(const std::optional<DeviceFacts>& device) {
 
 void TestRuntime::settle() {
     handleEvents(QEventLoop::AllEvents);
+    // A loaded machine may take long over many requests, so the patience is for one of them to end or begin.
+    int open = runtime().http().openRequestCount();
+    const auto progressed = [&open] {
+        const int now = runtime().http().openRequestCount();
+        return std::exchange(open, now) != now;
+    };
+    bool isOver = false;
+    while (!isOver) {
+        if (!pumpUntil([&] { return (isOver = !runtime().hasBackgroundWork()) || progressed(); }))
+            break;
+    }
     // Thrown, because every later wait of the test would hang as well.
-    if (!pumpUntil([] { return !runtime().hasBackgroundWork(); })) {
+    if (!isOver) {
         throw std::runtime_error("The background work did not end: requests [" +
                                  runtime().http().openRequests().join(", ").toStdString() + "], workers " +
                                  (runtime().workers().isBusy() ? "busy" : "idle") + ", keychain " +

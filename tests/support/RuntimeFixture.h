@@ -26,7 +26,8 @@ public:
     /// `keychain`.
     void useSystemKeychain() { m_systemKeychain = true; }
 
-    /// Handles events until no request, job or keychain call is open. The clocks stand still.
+    /// Handles events until no request, job or keychain call is open; throws when no request ends or begins for as long
+    /// as the patience lasts. The clocks stand still.
     void settle();
     /// Handles events until `condition` holds; false when it never did. The clocks stand still.
     [[nodiscard]] bool pumpUntil(const std::function<bool()>& condition);
