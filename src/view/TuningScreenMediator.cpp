@@ -12,6 +12,7 @@
 #include "view/DisplayNotifications.h"
 #include "view/SharingFlow.h"
 #include "view/components/cars/CarView.h"
+#include "view/components/core/XelLog.h"
 #include "view/components/tuning/TuningScreen.h"
 #include "view/editing/CarEditor.h"
 #include "view/editing/ColorPickerFlow.h"
@@ -113,6 +114,7 @@ void TuningScreenMediator::obtainCar() {
 }
 
 void TuningScreenMediator::loadCar() {
+    XelLog::startNewLog();
     showLastingAlert(translate("mob_alertsAndOverlays", "loadingParts"));
     const auto load = [car = m_screen.car()] { retrieveProxy<CarsProxy>().loadCar(*car); };
     if (retrieveProxy<CarsProxy>().hasCachedCar(*m_screen.car()))

@@ -10,6 +10,7 @@
 #include "view/components/core/ButtonFactory.h"
 #include "view/components/core/ClickLoop.h"
 #include "view/components/core/InterfaceTextures.h"
+#include "view/components/core/XelLog.h"
 #include "view/components/tuning/AdSlot.h"
 #include "view/components/tuning/AdsButton.h"
 #include "view/components/tuning/TuningChrome.h"
@@ -268,8 +269,8 @@ void TuningScreen::addCarView() {
 
 void TuningScreen::showProgress(double progress) {
     m_chrome->showProgress(progress);
-    if (progress >= 1)
-        carLoaded = true;
+    if (progress >= 1 && !std::exchange(carLoaded, true))
+        XelLog::stopAndSendLog();
 }
 
 /// A banner takes the title's place, and the title keeps below both it and the back button.
