@@ -26,6 +26,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace gearwick::benchmark {
@@ -43,6 +45,8 @@ constexpr int OPENS = 20;
 constexpr int TIMED_OPENS = 6;
 constexpr int BASELINE_ROUNDS = 5;
 constexpr int TURNS = 3;
+/// Of opening the car at HIGH and at BASIC in turn, and turning it.
+constexpr int COMPARED_ROUNDS = 4;
 constexpr double DISPLAY_FRAME_MS = 1000.0 / 60;
 constexpr int DISPLAY_FRAMES_ALLOWED = 2;
 constexpr int CHANGE_FRAMES_LOOKED_AT = 10;
@@ -401,9 +405,16 @@ std::vector<Figure> measureCarView(const Setting& setting) {
     const auto basicCars = loadSampleCars(driver, model);
     const auto basicCar = std::ranges::find(basicCars, car->id, &Car::id);
     require(basicCar != basicCars.end(), "the car is gone");
-    showroom.open(*basicCar);
-    const double basicTurning = median(showroom.turn());
-    showroom.close();
+    // The two qualities take turns, so that a change in the machine's load weighs on both alike.
+    std::vector<double> highTurns;
+    std::vector<double> basicTurns;
+    for (int round = 0; round < COMPARED_ROUNDS; ++round) {
+        for (const auto& [compared, turns] : {std::pair{car, &highTurns}, std::pair{*basicCar, &basicTurns}}) {
+            showroom.open(compared);
+            std::ranges::copy(showroom.turn(), std::back_inserter(*turns));
+            showroom.close();
+        }
+    }
 
     const QString tiles = QString::number(tileCount);
     const double frameAllowance = DISPLAY_FRAMES_ALLOWED * DISPLAY_FRAME_MS;
@@ -413,7 +424,7 @@ std::vector<Figure> measureCarView(const Setting& setting) {
         {"Longest frame while it opens, against a turning frame", "ms", median(longestFrames), turning, 10,
          frameAllowance},
         {"Turning frame, against bare GL drawing the same pictures", "ms", turning, bareTurning, 1.5},
-        {"Turning frame at HIGH, against BASIC", "ms", turning, basicTurning, 1.1},
+        {"Turning frame at HIGH, against BASIC", "ms", median(highTurns), median(basicTurns), 1.1},
         {"Colour change: frames until it shows", "frames", static_cast<double>(colorFrames), 1, 1},
         {"Colour change: files read, decodings and uploads", "", static_cast<double>(colorWork), 0, 1, 0},
         {"Suspension change: frames until it shows", "frames", static_cast<double>(heightFrames), 1, 1},
