@@ -3,7 +3,7 @@
 namespace gearwick {
 
 enum class HorizontalAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
+enum class VerticalAlign { Top, Middle };
 
 /// How much of `freeSpace` lies before something aligned like this.
 [[nodiscard]] constexpr double alignedOffset(HorizontalAlign align, double freeSpace) {
@@ -11,7 +11,7 @@ enum class VerticalAlign { Top, Middle, Bottom };
 }
 
 [[nodiscard]] constexpr double alignedOffset(VerticalAlign align, double freeSpace) {
-    return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Middle ? freeSpace / 2 : freeSpace;
+    return align == VerticalAlign::Top ? 0 : freeSpace / 2;
 }
 
 } // namespace gearwick

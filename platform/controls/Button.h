@@ -15,7 +15,6 @@ public:
 
     [[nodiscard]] const QString& label() const { return m_label->text(); }
     void setLabel(QString label);
-    [[nodiscard]] const TextFormat& labelFormat() const { return m_label->format(); }
     /// The format's alignment acts between the label's lines; setHorizontalAlign() places the label in the button.
     void setLabelFormat(TextFormat format);
     void setLabelWordWrap(bool wrap);
@@ -24,14 +23,11 @@ public:
     void setLabelOffset(QPointF offset);
     [[nodiscard]] const Label& labelRenderer() const { return *m_label; }
 
-    [[nodiscard]] const std::shared_ptr<DisplayObject>& defaultSkin() const { return m_defaultSkin; }
     void setDefaultSkin(std::shared_ptr<DisplayObject> skin);
     /// Shown in place of the default skin while the button is pressed.
-    [[nodiscard]] const std::shared_ptr<DisplayObject>& downSkin() const { return m_downSkin; }
     void setDownSkin(std::shared_ptr<DisplayObject> skin);
 
     /// The icon keeps its own size.
-    [[nodiscard]] const std::shared_ptr<DisplayObject>& defaultIcon() const { return m_defaultIcon; }
     void setDefaultIcon(std::shared_ptr<DisplayObject> icon);
     /// Shown in place of the default icon while the button is pressed.
     void setDownIcon(std::shared_ptr<DisplayObject> icon);

@@ -45,7 +45,6 @@ public:
     [[nodiscard]] std::optional<double> explicitWidth() const { return m_explicitWidth; }
     [[nodiscard]] std::optional<double> explicitHeight() const { return m_explicitHeight; }
     void clearExplicitWidth() { setExplicitSide(m_explicitWidth, std::nullopt); }
-    void clearExplicitHeight() { setExplicitSide(m_explicitHeight, std::nullopt); }
 
     /// Limits the measured width; an explicit width holds over it.
     [[nodiscard]] double maxWidth() const { return m_maxWidth; }

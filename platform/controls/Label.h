@@ -33,7 +33,6 @@ public:
     void setWordWrap(bool wrap);
 
     /// Whether the text is HTML: font colours, bold, italic, links and line breaks. It loads no pictures.
-    [[nodiscard]] bool isHtml() const { return m_html; }
     void setHtml(bool html);
 
     void setPadding(QMarginsF padding);

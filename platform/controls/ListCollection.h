@@ -16,7 +16,6 @@ public:
     static constexpr EventType<> RESET{"reset"};
 
     [[nodiscard]] virtual int size() const = 0;
-    [[nodiscard]] bool empty() const { return size() == 0; }
 };
 
 /// An ordered collection that tells its lists when it changes.

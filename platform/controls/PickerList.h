@@ -5,7 +5,8 @@
 
 namespace gearwick {
 
-/// A button that names one item and opens a drop-down list to pick another. See PickerListBase.
+/// A button that names one item and opens a drop-down list to pick another. See PickerListBase; a subclass gives the
+/// button's label.
 template <class T>
 class PickerList : public PickerListBase {
 public:
@@ -15,20 +16,10 @@ public:
     /// background, opens with it and may reach beyond it.
     [[nodiscard]] List<T>& list() const { return *m_typedList; }
 
-    /// Gives the button's label for the selected item, or for a default T while there is none.
-    void setLabelFunction(Callback<QString(const T&)> function) {
-        m_labelFunction = std::move(function);
-        invalidate(Invalid::SELECTED);
-    }
-
-protected:
-    [[nodiscard]] QString buttonLabel() const override { return m_labelFunction(m_typedList->selectedItem()); }
-
 private:
     explicit PickerList(const std::shared_ptr<List<T>>& list) : PickerListBase(list), m_typedList(list) {}
 
     std::shared_ptr<List<T>> m_typedList;
-    Callback<QString(const T&)> m_labelFunction;
 };
 
 } // namespace gearwick

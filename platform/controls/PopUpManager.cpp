@@ -97,10 +97,6 @@ bool PopUpManager::isPopUp(const DisplayObject& object) {
     return entries().contains(&object);
 }
 
-bool PopUpManager::isModal(const DisplayObject& object) {
-    return isPopUp(object) && entries().at(&object)->overlay;
-}
-
 bool PopUpManager::hasModalPopUp() {
     return std::ranges::any_of(entries(), [](const auto& shown) { return shown.second->overlay != nullptr; });
 }

@@ -22,7 +22,6 @@ public:
     static void removePopUp(DisplayObject& popUp);
 
     [[nodiscard]] static bool isPopUp(const DisplayObject& object);
-    [[nodiscard]] static bool isModal(const DisplayObject& object);
     [[nodiscard]] static bool hasModalPopUp();
 };
 

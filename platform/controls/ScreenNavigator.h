@@ -31,7 +31,6 @@ public:
     [[nodiscard]] const std::shared_ptr<Screen>& activeScreen() const { return m_active; }
 
     /// Makes the next change complete within showScreen(). That change clears the flag, and nothing else does.
-    [[nodiscard]] bool skipsNextTransition() const { return m_skipNextTransition; }
     void setSkipNextTransition(bool skip) { m_skipNextTransition = skip; }
 
     /// Only the active screen takes touches.

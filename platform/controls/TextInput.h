@@ -30,7 +30,6 @@ public:
     void setText(const QString& text);
 
     /// Masked text is shown as dots and never reaches the clipboard.
-    [[nodiscard]] bool displayAsPassword() const { return m_password; }
     void setDisplayAsPassword(bool password);
 
     /// The text is always left-aligned, and centred vertically.

@@ -59,7 +59,6 @@ public:
     void setScaleY(double scale);
     void setScale(double scale);
 
-    [[nodiscard]] double rotation() const { return m_rotation; }
     void setRotation(double radians);
 
     /// The size in the parent's coordinates. Setting it scales the object, unless a subclass has a size of its own.

@@ -49,13 +49,6 @@ Scale9Image::Scale9Image(std::shared_ptr<Texture> texture, const QRectF& center)
     : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), m_texture(std::move(texture)),
       m_center(center) {}
 
-void Scale9Image::setTexture(std::shared_ptr<Texture> texture) {
-    if (texture == m_texture || isDisposed())
-        return;
-    m_texture = std::move(texture);
-    requestRedraw();
-}
-
 void Scale9Image::render(Painter& painter) {
     if (!m_texture)
         return;

@@ -13,8 +13,6 @@ public:
     Scale9Image(std::shared_ptr<Texture> texture, const QRectF& center);
 
     [[nodiscard]] const std::shared_ptr<Texture>& texture() const { return m_texture; }
-    /// Shows another texture, cut the same way, at the present size.
-    void setTexture(std::shared_ptr<Texture> texture);
 
     void render(Painter& painter) override;
 

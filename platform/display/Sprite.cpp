@@ -70,11 +70,6 @@ std::shared_ptr<DisplayObject> Sprite::childAt(int index) const {
     return index >= 0 && index < numChildren() ? m_children[index] : nullptr;
 }
 
-std::shared_ptr<DisplayObject> Sprite::childByName(const QString& name) const {
-    const auto found = std::ranges::find(m_children, name, &DisplayObject::name);
-    return found == m_children.end() ? nullptr : *found;
-}
-
 int Sprite::childIndex(const DisplayObject& child) const {
     const auto found = std::ranges::find_if(m_children, [&](const auto& other) { return other.get() == &child; });
     return found == m_children.end() ? -1 : static_cast<int>(found - m_children.begin());

@@ -39,7 +39,6 @@ public:
     [[nodiscard]] int numChildren() const { return static_cast<int>(m_children.size()); }
     /// Null when there is no such child.
     [[nodiscard]] std::shared_ptr<DisplayObject> childAt(int index) const;
-    [[nodiscard]] std::shared_ptr<DisplayObject> childByName(const QString& name) const;
     /// -1 when `child` is not a child.
     [[nodiscard]] int childIndex(const DisplayObject& child) const;
     /// Whether `object` is this container or lies anywhere inside it.

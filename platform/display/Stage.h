@@ -48,7 +48,6 @@ public:
     [[nodiscard]] int stageHeight() const;
 
     /// What shows where nothing is drawn; black at first.
-    [[nodiscard]] Rgb color() const { return m_color; }
     void setColor(Rgb color);
 
     /// Makes a `Root` the bottom child at the timers' next advance, then sends ROOT_CREATED.

@@ -6,10 +6,6 @@
 
 namespace gearwick {
 
-std::shared_ptr<DisplayObject> Touch::target() const {
-    return path.empty() ? nullptr : path.front().lock();
-}
-
 bool Touch::isTouching(const DisplayObject& object) const {
     return std::ranges::any_of(path, [&](const auto& receiver) { return receiver.lock().get() == &object; });
 }

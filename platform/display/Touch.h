@@ -45,8 +45,6 @@ struct Touch {
     std::vector<std::weak_ptr<DisplayObject>> path;
 
     [[nodiscard]] bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
-    /// The innermost receiver, or null when it is gone.
-    [[nodiscard]] std::shared_ptr<DisplayObject> target() const;
     /// Whether the touch began on `object` or on something inside it.
     [[nodiscard]] bool isTouching(const DisplayObject& object) const;
     [[nodiscard]] QPointF locationIn(const DisplayObject& space) const;

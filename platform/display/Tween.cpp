@@ -83,10 +83,6 @@ Tween& Tween::width(double end) {
     return animateTarget(&DisplayObject::width, &DisplayObject::setWidth, end);
 }
 
-Tween& Tween::height(double end) {
-    return animateTarget(&DisplayObject::height, &DisplayObject::setHeight, end);
-}
-
 Tween& Tween::alpha(double end) {
     return animateTarget(&DisplayObject::alpha, &DisplayObject::setAlpha, end);
 }
@@ -101,10 +97,6 @@ Tween& Tween::scaleX(double end) {
 
 Tween& Tween::scaleY(double end) {
     return animateTarget(&DisplayObject::scaleY, &DisplayObject::setScaleY, end);
-}
-
-Tween& Tween::rotation(double end) {
-    return animateTarget(&DisplayObject::rotation, &DisplayObject::setRotation, end);
 }
 
 Tween& Tween::animate(std::function<double()> get, std::function<void(double)> set, double end) {

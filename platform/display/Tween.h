@@ -38,12 +38,10 @@ public:
     Tween& x(double end);
     Tween& y(double end);
     Tween& width(double end);
-    Tween& height(double end);
     Tween& alpha(double end);
     Tween& scale(double end);
     Tween& scaleX(double end);
     Tween& scaleY(double end);
-    Tween& rotation(double end);
     Tween& animate(std::function<double()> get, std::function<void(double)> set, double end);
     Tween& animate(double start, double end, std::function<void(double)> set);
 

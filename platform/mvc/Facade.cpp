@@ -32,10 +32,6 @@ Facade::~Facade() {
     currentFacade = nullptr;
 }
 
-bool Facade::exists() {
-    return currentFacade != nullptr;
-}
-
 void Facade::registerProxy(const std::shared_ptr<Proxy>& proxy) {
     m_proxies.push_back(proxy);
     proxy->onRegister();

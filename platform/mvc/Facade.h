@@ -22,8 +22,6 @@ public:
     Facade();
     ~Facade() override;
 
-    [[nodiscard]] static bool exists();
-
     void registerProxy(const std::shared_ptr<Proxy>& proxy);
     /// Throws std::logic_error when no such proxy is registered.
     template <class ProxyClass>

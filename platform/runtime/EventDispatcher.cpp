@@ -11,11 +11,6 @@ void EventDispatcher::addListener(MessageKey key, ErasedHandler handler) {
     m_listeners.push_back({key, std::move(handler)});
 }
 
-bool EventDispatcher::hasListener(MessageKey key) const {
-    return std::any_of(m_listeners.begin(), m_listeners.end(),
-                       [&](const Listener& listener) { return listener.key == key && listener.handler; });
-}
-
 void EventDispatcher::dispatch(MessageKey key, const void* payload, Bubbles bubbles) {
     if (bubbles == Bubbles::No && m_listeners.empty())
         return;

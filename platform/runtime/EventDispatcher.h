@@ -50,11 +50,6 @@ public:
                                  }});
     }
 
-    template <class Payload>
-    [[nodiscard]] bool hasEventListener(EventType<Payload> type) const {
-        return hasListener(type.key());
-    }
-
     /// Tells this object's listeners. The payload is taken by value, so no listener can pull it from under the next.
     template <class Payload>
     void dispatchEvent(EventType<Payload> type, std::type_identity_t<Payload> payload) {
@@ -98,7 +93,6 @@ private:
     }
 
     void addListener(MessageKey key, ErasedHandler handler);
-    [[nodiscard]] bool hasListener(MessageKey key) const;
     void dispatch(MessageKey key, const void* payload, Bubbles bubbles);
     void tellListeners(MessageKey key, const void* payload, Event& event) const;
 

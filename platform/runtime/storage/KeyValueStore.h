@@ -20,7 +20,6 @@ public:
     /// Flushes.
     ~KeyValueStore();
 
-    [[nodiscard]] bool contains(const QString& key) const { return m_entries.contains(key); }
     [[nodiscard]] QStringList keys() const { return m_entries.keys(); }
     /// Undefined when the key is missing.
     [[nodiscard]] QJsonValue value(const QString& key) const;

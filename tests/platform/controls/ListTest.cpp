@@ -149,6 +149,12 @@ TEST_F(ListTest, PagesSnapAndAreCountedAnewAsTheCollectionChanges) {
     EXPECT_THAT(announced, ElementsAre(10, -1));
 }
 
+/// Names the selected number, or 0 while there is none.
+class NumberPicker final : public PickerList<int> {
+protected:
+    [[nodiscard]] QString buttonLabel() const override { return QString::number(list().selectedItem()); }
+};
+
 class PickerTest : public ControlsFixture {
 protected:
     PickerTest() {
@@ -156,10 +162,9 @@ protected:
         picker->list().setItemRenderer<EagerCell>(30, 35);
         picker->list().setItems({10, 20, 30, 40, 50});
         picker->list().setSelectedIndex(0);
-        picker->setLabelFunction({lifetime(), [](int item) { return QString::number(item); }});
     }
 
-    const std::shared_ptr<PickerList<int>> picker = place<PickerList<int>>({400, 10, 30, 30});
+    const std::shared_ptr<NumberPicker> picker = place<NumberPicker>({400, 10, 30, 30});
     const int& changes = count(*picker, Control::CHANGE);
 };
 
