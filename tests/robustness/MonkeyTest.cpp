@@ -285,9 +285,12 @@ TEST_P(Monkey, NothingBreaksTheApp) {
         ASSERT_TRUE(errors.isEmpty()) << "Action " << action << ": " << errors.join('\n').toStdString()
                                       << "\nReplay: " << run.replay();
         notePlaces();
-        // The service keeps every request, uploads and all, for lastRequests().
-        if (action % REQUEST_LOG_SPAN == 0)
+        // The service keeps every request, uploads and all, for lastRequests(); the gallery keeps every photo, a few
+        // megabytes each, which would grow a long run by gigabytes.
+        if (action % REQUEST_LOG_SPAN == 0) {
             service.forgetRequests();
+            gallery->pictures.clear();
+        }
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cerr << run.count << " actions in " << seconds << " s; reached:";
