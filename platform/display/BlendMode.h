@@ -14,17 +14,12 @@ struct BlendMode {
 
     static const BlendMode NORMAL;
     static const BlendMode ADD;
-    static const BlendMode MULTIPLY;
-    /// Keeps the destination where the source is opaque.
-    static const BlendMode MASK;
     /// Erases the destination where the source is opaque.
     static const BlendMode MASK_INVERTED;
 };
 
 inline constexpr BlendMode BlendMode::NORMAL{BlendFactor::One, BlendFactor::OneMinusSourceAlpha};
 inline constexpr BlendMode BlendMode::ADD{BlendFactor::One, BlendFactor::One};
-inline constexpr BlendMode BlendMode::MULTIPLY{BlendFactor::DestinationColor, BlendFactor::OneMinusSourceAlpha};
-inline constexpr BlendMode BlendMode::MASK{BlendFactor::Zero, BlendFactor::SourceAlpha};
 inline constexpr BlendMode BlendMode::MASK_INVERTED{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha};
 
 } // namespace gearwick

@@ -96,6 +96,14 @@ struct TestServer::State {
     bool stopping = false;
 };
 
+QString TestServer::Request::header(const QString& name) const {
+    for (const HttpHeader& header : headers) {
+        if (header.name.compare(name, Qt::CaseInsensitive) == 0)
+            return header.value;
+    }
+    return {};
+}
+
 QString TestServer::Request::field(const QString& name) const {
     for (QString text : {target.section('?', 1), QString::fromUtf8(body)}) {
         const QUrlQuery query(text.replace('+', "%20"));

@@ -24,7 +24,8 @@ public:
         /// The parts of a multipart form, in their order.
         std::vector<FormPart> parts;
 
-        [[nodiscard]] QString header(const QString& name) const { return headerValue(headers, name); }
+        /// The value of the first header of this name, in any case; a null text when there is none.
+        [[nodiscard]] QString header(const QString& name) const;
         /// A decoded value of the query or of a form-encoded body; null when there is none.
         [[nodiscard]] QString field(const QString& name) const;
     };

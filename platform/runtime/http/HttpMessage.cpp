@@ -34,14 +34,6 @@ QByteArray headersOf(const FormPart& part) {
 
 } // namespace
 
-QString headerValue(const HttpHeaders& headers, const QString& name) {
-    for (const HttpHeader& header : headers) {
-        if (header.name.compare(name, Qt::CaseInsensitive) == 0)
-            return header.value;
-    }
-    return {};
-}
-
 QByteArray encodeForm(const FormFields& fields) {
     QByteArrayList pairs;
     for (const FormField& field : fields)

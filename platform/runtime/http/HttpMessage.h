@@ -19,9 +19,6 @@ struct HttpHeader {
 };
 using HttpHeaders = std::vector<HttpHeader>;
 
-/// The value of the first header of this name, in any case; a null text when there is none.
-QString headerValue(const HttpHeaders& headers, const QString& name);
-
 struct FormField {
     QString name;
     QString value;

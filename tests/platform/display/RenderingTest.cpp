@@ -68,6 +68,9 @@ TEST_F(Rendering, CombinesTintAlphaBrightnessAndBlendMode) {
         QRgb expected;
     };
     const auto normal = BlendMode::NORMAL;
+    constexpr BlendMode multiply{BlendFactor::DestinationColor, BlendFactor::OneMinusSourceAlpha};
+    // Keeps the destination where the source is opaque.
+    constexpr BlendMode mask{BlendFactor::Zero, BlendFactor::SourceAlpha};
     const Case cases[] = {
         {"tint", 0xFF80FF40, 0xFF8000, 1, 0, normal, 0xFF808000},
         {"alpha", W, NO_TINT, 0.5, 0, normal, 0xFFA0C0E0},
@@ -75,9 +78,9 @@ TEST_F(Rendering, CombinesTintAlphaBrightnessAndBlendMode) {
         {"darkened after the tint", 0xFFFFFFFF, 0xFF8020, 1, -0.25, normal, 0xFFBF4000},
         {"brightened, alpha kept", 0x80F00000, NO_TINT, 1, 0.5, normal, 0xFFA080A0},
         {"add", 0xFF202080, NO_TINT, 1, 0, BlendMode::ADD, 0xFF60A0FF},
-        {"multiply", 0xFF80FF00, NO_TINT, 1, 0, BlendMode::MULTIPLY, 0xFF208000},
-        {"multiply by nothing", 0x00000000, NO_TINT, 1, 0, BlendMode::MULTIPLY, 0xFF4080C0},
-        {"mask", 0xC0FFFFFF, NO_TINT, 1, 0, BlendMode::MASK, 0xC04080C0},
+        {"multiply", 0xFF80FF00, NO_TINT, 1, 0, multiply, 0xFF208000},
+        {"multiply by nothing", 0x00000000, NO_TINT, 1, 0, multiply, 0xFF4080C0},
+        {"mask", 0xC0FFFFFF, NO_TINT, 1, 0, mask, 0xC04080C0},
         {"inverted mask", 0xC0FFFFFF, NO_TINT, 1, 0, BlendMode::MASK_INVERTED, 0x3F4080C0},
     };
     for (const Case& c : cases) {
