@@ -22,8 +22,6 @@
 
 #include <gmock/gmock.h>
 
-#include <ranges>
-
 namespace gearwick::test {
 namespace {
 
@@ -218,9 +216,10 @@ TEST_F(Editor, PaintsAPartTheBodyAndEverythingAndChangesMaterials) {
     pickMaterial("mate");
     EXPECT_EQ(at(BODY), 0x800000u);
     QStringList firstThree;
-    for (const auto& material :
-         editor(*this).selectedPartSlot()->selectedPart->possibleMaterials() | std::views::take(3))
-        firstThree << AppDriver::text("materials", material->name).toUpper();
+    for (const auto& material : editor(*this).selectedPartSlot()->selectedPart->possibleMaterials()) {
+        if (firstThree.size() < 3)
+            firstThree << AppDriver::text("materials", material->name).toUpper();
+    }
     EXPECT_EQ(wholeMaterials().mid(0, 3), firstThree) << "a material is cut off by the screen's edge";
     pickMaterial("metal");
     EXPECT_TRUE(colorsMatch(at(BODY), multiplied(tiny::METAL, NO_COLOR), 2)) << "metal is never painted";
@@ -404,7 +403,7 @@ TEST_F(Editor, TakesAPhotoWithoutItsChromeAndShowsTheCarFullscreen) {
     ASSERT_EQ(photo.size(), screen.size());
     const double scale = photo.width() / stage().width();
     const auto pixel = [&](const QImage& image, QPointF point) {
-        return pixelAt(image, point.x() * scale, point.y() * scale) & 0xFFFFFF;
+        return pixelAt(image, qRound(point.x() * scale), qRound(point.y() * scale)) & 0xFFFFFF;
     };
     EXPECT_EQ(pixel(photo, onScreen(*this, SPORT_BUMPER)), RED);
     EXPECT_NE(pixel(photo, back.center()), pixel(screen, back.center())) << "the back button has gone";

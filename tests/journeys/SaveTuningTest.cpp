@@ -12,7 +12,6 @@
 
 namespace gearwick::test {
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 namespace {

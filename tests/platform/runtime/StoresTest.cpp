@@ -79,7 +79,7 @@ TEST_F(KeyValueStoreTest, TheLogStaysShortHoweverFastChangesComeAndNoneIsLost) {
             longestLog = std::max(longestLog, QFileInfo(path + "-wal").size());
         }
     }
-    EXPECT_LT(longestLog, 2 * StoreCheckpointer::MAX_LOG_PAGES * PAGE_BYTES);
+    EXPECT_LT(longestLog, 2 * PAGE_BYTES * StoreCheckpointer::MAX_LOG_PAGES);
     const KeyValueStore reopened(path);
     EXPECT_EQ(reopened.value("names").toObject().size(), CHANGES);
     EXPECT_EQ(reopened.member("names", QString("frame%1").arg(CHANGES - 1)), QString(40, 'n'));
