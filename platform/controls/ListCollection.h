@@ -36,7 +36,6 @@ public:
         return found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
     }
 
-    void append(T item) { appendAll({std::move(item)}); }
     void appendAll(std::vector<T> items) {
         m_items.insert(m_items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
         dispatchEvent(ITEMS_APPENDED);

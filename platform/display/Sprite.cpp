@@ -42,12 +42,6 @@ void Sprite::removeChild(std::shared_ptr<DisplayObject> child) {
         detach(*child);
 }
 
-void Sprite::removeChildren() {
-    const auto self = sharedFrom(this);
-    for (const auto& child : Children(m_children))
-        removeChild(child);
-}
-
 void Sprite::disposeChildren() {
     const auto self = sharedFrom(this);
     for (const auto& child : Children(m_children)) {

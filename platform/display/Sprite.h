@@ -31,7 +31,6 @@ public:
     void addChildAt(std::shared_ptr<DisplayObject> child, int index);
     /// Does nothing for null or another's child. To get rid of a child for good, call its dispose() instead.
     void removeChild(std::shared_ptr<DisplayObject> child);
-    void removeChildren();
     void disposeChildren();
 
     /// Walk a copy of this when the loop may add or remove children.

@@ -45,7 +45,6 @@ protected:
 
 private:
     friend class Painter;
-    friend class RenderTexture;
 
     void store(const QImage& image);
     void upload() const;

@@ -14,10 +14,6 @@ QPointF Touch::locationIn(const DisplayObject& space) const {
     return space.globalToLocal(position);
 }
 
-QPointF Touch::previousLocationIn(const DisplayObject& space) const {
-    return space.globalToLocal(previousPosition);
-}
-
 std::vector<Touch> TouchEvent::touchesOn(const DisplayObject& object, std::optional<TouchPhase> phase) const {
     std::vector<Touch> found;
     std::ranges::copy_if(touches, std::back_inserter(found), [&](const Touch& touch) {

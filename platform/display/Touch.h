@@ -48,7 +48,6 @@ struct Touch {
     /// Whether the touch began on `object` or on something inside it.
     [[nodiscard]] bool isTouching(const DisplayObject& object) const;
     [[nodiscard]] QPointF locationIn(const DisplayObject& space) const;
-    [[nodiscard]] QPointF previousLocationIn(const DisplayObject& space) const;
 };
 
 /// The payload of DisplayObject::TOUCH: every finger on the screen, in the order in which they came down.

@@ -49,11 +49,6 @@ void KeyValueStore::remove(const QString& key) {
         m_changedKeys.insert(key);
 }
 
-void KeyValueStore::clear() {
-    for (const QString& key : keys())
-        remove(key);
-}
-
 QJsonValue KeyValueStore::member(const QString& key, const QString& name) const {
     const auto entry = m_entries.constFind(key);
     return entry == m_entries.cend() ? QJsonValue::Undefined : entry->members.value(name, QJsonValue::Undefined);

@@ -25,7 +25,6 @@ public:
     [[nodiscard]] QJsonValue value(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value);
     void remove(const QString& key);
-    void clear();
 
     /// One member of the object under `key`, at a cost that does not grow with the object. Undefined when missing.
     [[nodiscard]] QJsonValue member(const QString& key, const QString& name) const;

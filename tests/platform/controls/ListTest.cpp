@@ -139,7 +139,7 @@ TEST_F(ListTest, PagesSnapAndAreCountedAnewAsTheCollectionChanges) {
     }
 
     list->setSelectedIndex(10);
-    tunings->append(11);
+    tunings->appendAll({11});
     step();
     EXPECT_EQ(list->horizontalPageIndex(), 2);
     EXPECT_EQ(list->selectedIndex(), 10);

@@ -1,6 +1,5 @@
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
-#include "platform/display/RenderTexture.h"
 #include "platform/display/Scale3Image.h"
 #include "support/StageFixture.h"
 
@@ -151,16 +150,6 @@ TEST_F(Rendering, NestsGroups) {
     inner->addNew<Quad>(1, 1)->setX(1);
     outer->addNew<Quad>(1, 1)->setX(3);
     EXPECT_TRUE(imagesMatch(drawn({4, 1}), imageOf({{R, 0, R, 0}})));
-}
-
-TEST_F(Rendering, ShowsWhatWasLastDrawnIntoARenderTexture) {
-    const auto texture = std::make_shared<RenderTexture>(QSizeF(1, 1), 2);
-    scene->addNew<Image>(texture);
-    EXPECT_EQ(paintedArea(drawn({2, 2}, 2)), QRect());
-
-    texture->draw([](Painter& painter) { painter.fillRect({0, 0, 1, 1}, G); });
-    texture->draw([](Painter& painter) { painter.fillRect({0.5, 0, 0.5, 0.5}, R); });
-    EXPECT_TRUE(imagesMatch(drawn({2, 2}, 2), imageOf({{0, R}, {0, 0}})));
 }
 
 TEST_F(Rendering, DrawsAnObjectOffScreenAtAnySizeWhereverItIs) {

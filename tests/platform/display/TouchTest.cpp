@@ -39,7 +39,7 @@ TEST_F(Touches, StayWithTheObjectTheyBeganOn) {
     onTouch(*right, [&](const TouchEvent& event) { last = event.touches.front(); });
     stage().processTouches({{7, TouchPhase::Began, {120, 20}}, {7, TouchPhase::Moved, {40, 30}}});
     EXPECT_EQ(last.position, QPointF(20, 15));
-    EXPECT_EQ(last.previousLocationIn(*right), QPointF(10, 10));
+    EXPECT_EQ(right->globalToLocal(last.previousPosition), QPointF(10, 10));
     release({20, 15}, 7);
     moveTo({25, 15}, 7);
     EXPECT_EQ(takeLog(), "right:B list:B right:M list:M right:E list:E");
@@ -108,7 +108,7 @@ TEST_F(Touches, AreCancelledWhenTheyCannotEnd) {
 TEST_F(Touches, SurviveAHandlerThatDestroysItsSenderAndParentOrThrows) {
     const std::weak_ptr<Sprite> weakList = list;
     onTouch(*left, [&](const TouchEvent&) {
-        stage().removeChildren();
+        stage().removeChild(list);
         left.reset();
         list.reset();
         throw std::runtime_error("oh");

@@ -45,10 +45,6 @@ TEST_F(KeyValueStoreTest, OnlyWhatWasFlushedIsOnTheDisk) {
     EXPECT_EQ(reopened.value("becomesMap"), (QJsonObject{{"b", 2}}));
     EXPECT_EQ(reopened.value("becomesText"), "text");
     EXPECT_TRUE(reopened.member("becomesText", "text").isUndefined());
-
-    store.clear();
-    ASSERT_TRUE(store.flush());
-    EXPECT_TRUE(KeyValueStore(path).keys().isEmpty());
 }
 
 TEST_F(KeyValueStoreTest, AFlushWritesNoMoreWhenTheMapIsLarge) {
