@@ -165,6 +165,7 @@ std::vector<Figure> measureCarView(const Setting& setting) {
     }
 
     std::vector<double> loops;
+    loops.reserve(BASELINE_ROUNDS);
     for (int round = 0; round < BASELINE_ROUNDS; ++round)
         loops.push_back(plainLoop(tileFiles));
 

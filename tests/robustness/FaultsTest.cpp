@@ -160,8 +160,10 @@ TEST_F(Faults, EveryRequestAndWriteOfASaveMayFail) {
         // To an upload, a success with an odd body is a success.
         if (kind.startsWith("GET"))
             faults.emplace_back("garbage", Fault::garbage());
-        for (const auto& [faultName, fault] : faults)
-            cases.emplace_back(kind.toStdString() + ' ' + faultName, [=, this] { service.inject(pattern, fault); });
+        for (const auto& [faultName, fault] : faults) {
+            cases.emplace_back(kind.toStdString() + ' ' + faultName,
+                               [=, this, injected = fault] { service.inject(pattern, injected); });
+        }
         cases.emplace_back(kind.toStdString() + " refused", [=, this] {
             runtime().http().setFaultHook(
                 {lifetime(), [pattern](const HttpRequest& request) {
