@@ -11,11 +11,9 @@ namespace {
 
 class TextInputTest : public ControlsFixture {
 protected:
-    TextInputTest() {
-        input->setFormat({"Arial", 14, 0xFFFFFF});
-        clipboard().setText("before");
-    }
+    TextInputTest() { input->setFormat({"Arial", 14, 0xFFFFFF}); }
 
+    /// It belongs to the whole display, which parallel tests share, so only one test here writes it.
     static QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
     void shortcut(int key) { pressKey(key, Qt::ControlModifier); }
 
