@@ -33,7 +33,8 @@ SaveFlow::SaveFlow(TuningScreen& screen, const ColorPickerFlow& colorPicker)
     on(USER_LOGIN_CANCELLED, [this] { setWaitingForSignIn(false); });
     on(USER_AUTHENTICATED, [this] { askForName(); });
     on(TUNING_BEGIN_ADDING, [this](const QString& name) {
-        clock().delayCall(lifetime(), POP_UP_DELAY, [this, name] { guarded([this, name] { clearScreen(name); }); });
+        clock().delayCall(lifetime(), POP_UP_DELAY,
+                          [this, name] { orDropTheSave([this, name] { clearScreen(name); }); });
     });
     on(TUNING_NOT_SAVED, [this] { finish(); });
     on(TUNING_SAVED, [this](const std::shared_ptr<Tuning>& tuning) {
@@ -66,7 +67,7 @@ void SaveFlow::clearScreen(const QString& name) {
     screen().closeMenu(true);
     screen().enableButtons(false);
     screen().beginScreenShot(m_colorPicker.colorPickerViews(),
-                             {lifetime(), [this, name] { guarded([this, name] { upload(name); }); }});
+                             {lifetime(), [this, name] { orDropTheSave([this, name] { upload(name); }); }});
 }
 
 void SaveFlow::upload(const QString& name) {
@@ -87,7 +88,7 @@ void SaveFlow::upload(const QString& name) {
 }
 
 /// A save that fails on its way to the service is dropped, and the screen is left as it was before.
-void SaveFlow::guarded(const std::function<void()>& step) {
+void SaveFlow::orDropTheSave(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {

@@ -21,7 +21,7 @@ private:
     void askForName();
     void clearScreen(const QString& name);
     void upload(const QString& name);
-    void guarded(const std::function<void()>& step);
+    void orDropTheSave(const std::function<void()>& step);
     void finish();
 
     const ColorPickerFlow& m_colorPicker;
