@@ -13,8 +13,8 @@ namespace gearwick::test {
 namespace {
 
 constexpr auto HOST = "127.0.0.1";
-/// Each open connection takes one, and a client opens up to 24.
-constexpr std::size_t SERVER_THREADS = 26;
+/// Each open connection takes one, and a client opens one for each bulk download beside a few others.
+constexpr std::size_t SERVER_THREADS = 112;
 
 bool matches(const QString& pattern, const QString& path) {
     return pattern.endsWith('*') ? path.startsWith(pattern.chopped(1)) : path == pattern;

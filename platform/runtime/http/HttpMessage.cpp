@@ -2,7 +2,11 @@
 
 #include <QByteArrayList>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace gearwick {
 
@@ -32,7 +36,26 @@ QByteArray headersOf(const FormPart& part) {
     return headers + LINE_END;
 }
 
+/// The "charset" parameter of a "Content-Type" value, without quotes; empty when there is none.
+QString charsetOf(const QString& contentType) {
+    static const QRegularExpression parameter(R"re(;\s*charset\s*=\s*"?([^";\s]+))re",
+                                              QRegularExpression::CaseInsensitiveOption);
+    return parameter.match(contentType).captured(1);
+}
+
 } // namespace
+
+QString HttpResponse::text() const {
+    const auto contentType = std::ranges::find_if(headers, [](const HttpHeader& header) {
+        return header.name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    });
+    if (contentType != headers.end()) {
+        const QString charset = charsetOf(contentType->value);
+        if (QStringDecoder decoder(charset.toLatin1().constData()); !charset.isEmpty() && decoder.isValid())
+            return decoder.decode(body);
+    }
+    return QString::fromUtf8(body);
+}
 
 QByteArray encodeForm(const FormFields& fields) {
     QByteArrayList pairs;

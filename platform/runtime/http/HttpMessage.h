@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // What goes to an HTTP server and what comes back.
@@ -54,6 +55,11 @@ struct HttpRequest {
     bool manageCookies = false;
     /// The request fails when nothing has moved for this long, by timers().
     Seconds idleTimeout = DEFAULT_IDLE_TIMEOUT;
+    /// The request fails when it has not ended this long after it was sent, however its answer trickles in.
+    std::optional<Seconds> deadline;
+    /// One of the many downloads that may take long, such as pictures. They go over connections of their own, so that
+    /// they never hold up the other requests.
+    bool isBulk = false;
 
     /// Adds the fields to the URL's query when the method is "GET"; else they become a form-encoded body.
     void setFields(const FormFields& fields);
@@ -62,7 +68,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// 0 after a transport failure: no connection, a bad certificate, a time-out, an answer cut short.
+    /// 0 after a transport failure: no connection, a bad certificate, a time-out, an answer cut short or whose encoding
+    /// breaks off.
     int status = 0;
     HttpHeaders headers;
     QByteArray body;
@@ -72,7 +79,8 @@ struct HttpResponse {
     [[nodiscard]] bool isTransportFailure() const { return status == 0; }
     /// Whether the status is one of 200 to 299.
     [[nodiscard]] bool isSuccess() const { return status / 100 == 2; }
-    [[nodiscard]] QString text() const { return QString::fromUtf8(body); }
+    /// The body decoded by the charset that its "Content-Type" names, UTF-8 when it names none or one unknown here.
+    [[nodiscard]] QString text() const;
 };
 
 using HttpHandler = Callback<void(const HttpResponse& response)>;

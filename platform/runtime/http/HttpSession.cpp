@@ -83,12 +83,23 @@ HttpResponse responseOf(QNetworkReply& reply) {
 
 } // namespace
 
+struct HttpSession::Lane {
+    /// Qt's connections to one host, of one manager.
+    static constexpr int CONNECTIONS = 6;
+
+    QNetworkAccessManager network;
+    int openCount = 0;
+};
+
 /// One request under way. Destroying it ends the request without a word.
 class HttpSession::Transfer {
 public:
-    Transfer(HttpHandler handler, QString url, Seconds idleTimeout)
-        : m_handler(std::move(handler)), m_url(std::move(url)), m_idleTimeout(idleTimeout) {}
+    Transfer(HttpHandler handler, const HttpRequest& request)
+        : m_handler(std::move(handler)), m_url(request.url), m_idleTimeout(request.idleTimeout),
+          m_deadline(request.deadline) {}
     ~Transfer() {
+        if (m_lane)
+            --m_lane->openCount;
         if (!m_reply)
             return;
         m_reply->disconnect(&m_receiver);
@@ -102,7 +113,9 @@ public:
 
     using Finish = std::function<void(const HttpResponse&)>;
 
-    void follow(QNetworkReply* reply, const Finish& finish) {
+    void follow(Lane& lane, QNetworkReply* reply, const Finish& finish) {
+        m_lane = &lane;
+        ++lane.openCount;
         m_reply = reply;
         const auto noteActivity = [this] { m_lastActivity = timers().now(); };
         QObject::connect(reply, &QNetworkReply::uploadProgress, &m_receiver, noteActivity);
@@ -122,14 +135,20 @@ public:
 
     [[nodiscard]] const HttpHandler& handler() const { return m_handler; }
     [[nodiscard]] const QString& url() const { return m_url; }
-    [[nodiscard]] bool hasTimedOut() const { return timers().now() - m_lastActivity >= m_idleTimeout; }
+    [[nodiscard]] bool hasTimedOut() const {
+        const Seconds now = timers().now();
+        return now - m_lastActivity >= m_idleTimeout || (m_deadline && now - m_sent >= *m_deadline);
+    }
 
 private:
     HttpHandler m_handler;
     QString m_url;
     Seconds m_idleTimeout;
-    Seconds m_lastActivity = timers().now();
+    std::optional<Seconds> m_deadline;
+    Seconds m_sent = timers().now();
+    Seconds m_lastActivity = m_sent;
     QObject m_receiver;
+    Lane* m_lane = nullptr;
     /// Owned by the network manager.
     QNetworkReply* m_reply = nullptr;
 };
@@ -145,16 +164,17 @@ Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handl
         timers().repeatCall(m_watchdog.renew(), WATCHDOG_INTERVAL, [this] { checkTransfers(); });
 
     const TransferId id = ++m_lastId;
-    const auto& transfer = m_transfers[id] =
-        std::make_unique<Transfer>(std::move(handler), request.url, request.idleTimeout);
+    const auto& transfer = m_transfers[id] = std::make_unique<Transfer>(std::move(handler), request);
     const auto finishThis = [this, id](const HttpResponse& response) { finish(id, response); };
     if (refused)
         transfer->failSoon("Refused", finishThis);
     else if (!isWebUrl(url))
         transfer->failSoon("NotAWebUrl", finishThis);
-    else
-        transfer->follow(startReply(laneFor(request), toNetworkRequest(request, url, m_defaultUserAgent), request),
+    else {
+        Lane& lane = laneFor(request);
+        transfer->follow(lane, startReply(lane.network, toNetworkRequest(request, url, m_defaultUserAgent), request),
                          finishThis);
+    }
     return {lifetime(), [this, id] { take(id); }};
 }
 
@@ -172,12 +192,15 @@ QStringList HttpSession::openRequests() const {
     return urls;
 }
 
-QNetworkAccessManager& HttpSession::laneFor(const HttpRequest& request) {
-    const bool isBulk = request.idleTimeout > HttpRequest::DEFAULT_IDLE_TIMEOUT && !request.manageCookies;
-    auto& lane = isBulk ? m_bulkLanes[m_bulkRequestCount++ % m_bulkLanes.size()] : m_mainLane;
-    if (!lane)
-        lane = std::make_unique<QNetworkAccessManager>();
-    return *lane;
+HttpSession::Lane& HttpSession::laneFor(const HttpRequest& request) {
+    if (!request.isBulk || request.manageCookies) {
+        if (!m_mainLane)
+            m_mainLane = std::make_unique<Lane>();
+        return *m_mainLane;
+    }
+    const auto free = std::ranges::find_if(
+        m_bulkLanes, [](const std::unique_ptr<Lane>& lane) { return lane->openCount < Lane::CONNECTIONS; });
+    return free != m_bulkLanes.end() ? **free : *m_bulkLanes.emplace_back(std::make_unique<Lane>());
 }
 
 void HttpSession::finish(TransferId id, const HttpResponse& response) {

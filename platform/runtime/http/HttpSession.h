@@ -2,8 +2,8 @@
 
 #include "platform/runtime/http/HttpMessage.h"
 
-#include <array>
 #include <map>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -32,20 +32,21 @@ public:
 
 private:
     class Transfer;
+    struct Lane;
     using TransferId = std::uint64_t;
 
-    QNetworkAccessManager& laneFor(const HttpRequest& request);
+    Lane& laneFor(const HttpRequest& request);
     void finish(TransferId id, const HttpResponse& response);
     std::unique_ptr<Transfer> take(TransferId id);
     void checkTransfers();
 
     QString m_defaultUserAgent;
     FaultHook m_faultHook;
-    /// A manager has one thread and six connections to a host. Downloads that can wait long come by the hundred, so
-    /// they have several managers of their own and never hold up the others.
-    std::unique_ptr<QNetworkAccessManager> m_mainLane;
-    std::array<std::unique_ptr<QNetworkAccessManager>, 3> m_bulkLanes;
-    std::size_t m_bulkRequestCount = 0;
+    /// A manager has one thread and six connections to a host, and queues what is more. Bulk downloads come by the
+    /// hundred and a stalled host holds its connections until the idle time-out, so they have managers of their own,
+    /// as many as it takes for none of them to wait in a queue, where its time-out would run out behind a stalled one.
+    std::unique_ptr<Lane> m_mainLane;
+    std::vector<std::unique_ptr<Lane>> m_bulkLanes;
     std::map<TransferId, std::unique_ptr<Transfer>> m_transfers;
     TransferId m_lastId = 0;
     Scope m_watchdog{lifetime()};

@@ -5,15 +5,99 @@
 #include "support/RuntimeFixture.h"
 #include "support/TestServer.h"
 
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QStringEncoder>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
 
 namespace gearwick::test {
 namespace {
 
+/// Answers each request with the bytes it is given, framing and all, so that an answer can break where no server
+/// library would break it. What it writes later goes to the latest connection.
+class RawServer {
+public:
+    RawServer() {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* connection = m_server.nextPendingConnection();
+            m_connection = connection;
+            QObject::connect(connection, &QTcpSocket::readyRead, [this, connection] {
+                m_received += connection->readAll();
+                if (!m_received.contains("\r\n\r\n") || m_answer.isEmpty())
+                    return;
+                write(std::exchange(m_answer, {}));
+                if (!m_staysOpen)
+                    connection->disconnectFromHost();
+            });
+        });
+    }
+
+    [[nodiscard]] QString url() const { return QString("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    /// Written once the next request has come; then the connection ends, unless it is to stay open.
+    void answerWith(QByteArray bytes, bool staysOpen = false) {
+        m_answer = std::move(bytes);
+        m_staysOpen = staysOpen;
+    }
+    void write(const QByteArray& bytes) {
+        if (m_connection && !bytes.isEmpty())
+            m_connection->write(bytes);
+    }
+    [[nodiscard]] bool hasRequest() const { return m_received.contains("\r\n\r\n"); }
+
+private:
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_connection;
+    QByteArray m_received;
+    QByteArray m_answer;
+    bool m_staysOpen = false;
+};
+
+quint32 crc32Of(const QByteArray& data) {
+    constexpr quint32 POLYNOMIAL = 0xEDB88320;
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : data) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (crc & 1 ? POLYNOMIAL : 0);
+    }
+    return ~crc;
+}
+
+QByteArray littleEndian(quint32 value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+/// A gzip member around the deflate stream that qCompress() wraps in its length and zlib's header and checksum.
+QByteArray gzipped(const QByteArray& data) {
+    constexpr qsizetype LENGTH_AND_HEADER = 4 + 2;
+    constexpr qsizetype CHECKSUM = 4;
+    const QByteArray wrapped = qCompress(data);
+    return QByteArray::fromHex("1f8b08000000000000ff") +
+           wrapped.sliced(LENGTH_AND_HEADER, wrapped.size() - LENGTH_AND_HEADER - CHECKSUM) +
+           littleEndian(crc32Of(data)) + littleEndian(static_cast<quint32>(data.size()));
+}
+
+QByteArray answerWithBody(const QByteArray& headers, const QByteArray& body) {
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) +
+           "\r\n\r\n" + body;
+}
+
 class HttpTest : public RuntimeFixture {
 protected:
+    /// Lets what a server wrote reach the client, with the clocks standing still.
+    void pumpFor(std::chrono::milliseconds realTime) {
+        const QDeadlineTimer over(realTime);
+        (void)pumpUntil([&] { return over.hasExpired(); });
+    }
+
     HttpResponse fetch(const HttpRequest& request) {
         answers.clear();
         runtime().http().send(request, recorder(lifetime()));
@@ -129,10 +213,74 @@ TEST_F(HttpTest, ASilentServerRunsIntoTheIdleTimeout) {
 TEST_F(HttpTest, StalledDownloadsDoNotHoldUpOtherRequests) {
     server.on("GET", "/picture", {.held = true});
     for (int picture = 0; picture < 100; ++picture)
-        runtime().http().send({.url = server.url("/picture"), .idleTimeout = 1h}, recorder(lifetime()));
+        runtime().http().send({.url = server.url("/picture"), .isBulk = true}, recorder(lifetime()));
     runtime().http().send({server.url("/api")}, recorder(lifetime()));
     ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers[0].status, 404);
+}
+
+TEST_F(HttpTest, ABodyThatGoesSilentMeetsTheIdleTimeoutAndOneThatTricklesTheDeadline) {
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
+    struct Case {
+        const char* name;
+        Seconds bytesApart;
+        Seconds endsAfter;
+    };
+    for (const Case& stall : {Case{"silent", 1h, 30s}, Case{"trickling", 1s, 90s}}) {
+        RawServer raw;
+        raw.answerWith(head + QByteArray(500, 'x'), true);
+        answers.clear();
+        runtime().http().send({.url = raw.url(), .deadline = 90s}, recorder(lifetime()));
+        ASSERT_TRUE(pumpUntil([&] { return raw.hasRequest(); }));
+        Seconds waited = 0s;
+        for (; answers.empty() && waited < 2min; waited += 1s) {
+            if (stall.bytesApart <= 1s || waited == 0s) {
+                raw.write("x");
+                pumpFor(30ms);
+            }
+            advanceWithoutSettling(1s);
+        }
+        ASSERT_EQ(answers.size(), 1U) << stall.name;
+        EXPECT_TRUE(answers[0].isTransportFailure()) << stall.name;
+        EXPECT_NEAR(waited.count(), stall.endsAfter.count(), 1.5) << stall.name;
+    }
+}
+
+TEST_F(HttpTest, ABodyWhoseEncodingBreaksOffIsATransportFailure) {
+    const QByteArray text = QByteArray("the whole text ").repeated(100);
+    const QByteArray packed = gzipped(text);
+    const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"chunk cut short", chunkedHead + "400\r\nhello"},
+        {"no last chunk", chunkedHead + "5\r\nhello\r\n"},
+        {"gzip that is none", answerWithBody("Content-Encoding: gzip\r\n", "plain text")},
+    };
+    for (const auto& [name, bytes] : broken) {
+        RawServer raw;
+        raw.answerWith(bytes);
+        const HttpResponse response = fetch({raw.url()});
+        EXPECT_TRUE(response.isTransportFailure()) << name << ": " << response.body.toStdString();
+        EXPECT_TRUE(response.body.isEmpty()) << name;
+    }
+
+    RawServer whole;
+    whole.answerWith(answerWithBody("Content-Encoding: gzip\r\n", packed));
+    EXPECT_EQ(fetch({whole.url()}).body, text);
+}
+
+TEST_F(HttpTest, TextIsDecodedByTheCharsetOfItsContentType) {
+    const QString russian = QString::fromUtf8("Привет, мир");
+    QStringEncoder toCp1251("windows-1251");
+    const std::tuple<const char*, QByteArray, QString> cases[] = {
+        {"text/plain; charset=windows-1251", toCp1251.encode(russian), russian},
+        {"application/json; Charset=\"ISO-8859-1\"", "caf\xe9", QString::fromUtf8("café")},
+        {"application/json", russian.toUtf8(), russian},
+        {"text/plain; charset=no-such-charset", russian.toUtf8(), russian},
+    };
+    for (const auto& [contentType, body, text] : cases) {
+        server.on("GET", "/", {.body = body, .headers = {{"Content-Type", contentType}}});
+        EXPECT_EQ(fetch({server.url()}).text(), text) << contentType;
+    }
 }
 
 TEST_F(HttpTest, NoAnswerFollowsClosingReloadingDestroyingOrTheOwnersEnd) {

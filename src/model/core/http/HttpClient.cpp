@@ -90,7 +90,8 @@ ServiceRequest HttpClient::createRequest(const QString& url, const QString& meth
                         .method = method,
                         .headers = {{"ACCEPT", "*/*"}},
                         .userAgent = runtime().device().manufacturer(),
-                        .manageCookies = isUserSigned || url.contains("accounts")};
+                        .manageCookies = isUserSigned || url.contains("accounts"),
+                        .deadline = REQUEST_DEADLINE};
     if (const auto* fields = std::get_if<FormFields>(&params)) {
         message.setFields(*fields);
     } else if (const auto* document = std::get_if<QJsonObject>(&params)) {

@@ -33,6 +33,9 @@ class HttpClient : public LifetimeOwner {
 public:
     using UploadHandler = Callback<void(bool uploaded)>;
 
+    /// A request whose answer trickles in fails this long after it was sent, like any request that finds no service.
+    static constexpr Seconds REQUEST_DEADLINE = 90s;
+
     /// Without a cache nothing is kept.
     explicit HttpClient(std::unique_ptr<HttpCache> httpCache = nullptr);
 
