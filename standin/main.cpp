@@ -29,6 +29,7 @@ struct Arguments {
     QString dataDir;
     int port = 0;
     bool isTiny = false;
+    QString stallPattern;
 };
 
 std::atomic<bool> isServing;
@@ -47,14 +48,19 @@ Arguments parseArguments(const QCoreApplication& application) {
                                   DEFAULT_PORT);
     const QCommandLineOption content("content", "Serves the rendered cars (showroom, the default) or flat ones (tiny).",
                                      "KIND", "showroom");
+    const QCommandLineOption stall("stall",
+                                   "Development aid: answers requests whose line (\"GET /path?query\") matches the "
+                                   "regular expression PATTERN with half of the body, then silence.",
+                                   "PATTERN");
     QCommandLineParser parser;
     parser.setApplicationDescription("A local stand-in for the services that Gearwick talks to.");
     parser.addHelpOption();
-    parser.addOptions({dataDir, port, content});
+    parser.addOptions({dataDir, port, content, stall});
     parser.process(application);
 
     bool isPort = false;
-    Arguments arguments{parser.value(dataDir), parser.value(port).toUShort(&isPort), parser.value(content) == "tiny"};
+    Arguments arguments{parser.value(dataDir), parser.value(port).toUShort(&isPort), parser.value(content) == "tiny",
+                        parser.value(stall)};
     if (arguments.dataDir.isEmpty())
         throw std::runtime_error("--data-dir is required");
     if (!isPort)
@@ -103,7 +109,9 @@ void run(const Arguments& arguments) {
     // The port is taken first, so that a busy one is reported before the long render and not after it.
     HttpServer server(arguments.port);
     content.emplace(prepareCatalogue(arguments));
-    service.emplace(*content, files, Options{.appCommand = QCoreApplication::applicationDirPath() + "/gearwick"});
+    service.emplace(*content, files,
+                    Options{.appCommand = QCoreApplication::applicationDirPath() + "/gearwick",
+                            .stallPattern = arguments.stallPattern});
     FolderStore(arguments.dataDir).put("settings.json", QJsonDocument(appSettings(server.host())).toJson());
 
     isServing = true;

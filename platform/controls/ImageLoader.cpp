@@ -156,7 +156,7 @@ void ImageLoader::fetch(const QString& url) {
         else
             loadFailed();
     };
-    m_http.load({.url = url, .idleTimeout = URL_IDLE_TIMEOUT}, {m_load.lifetime(), handleResponse});
+    m_http.load({.url = url, .deadline = URL_DEADLINE, .isBulk = true}, {m_load.lifetime(), handleResponse});
 }
 
 void ImageLoader::startDecoding(DecodeRequest request) {

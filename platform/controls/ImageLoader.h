@@ -34,7 +34,8 @@ public:
     static constexpr EventType<> COMPLETE{"complete"};
     /// The source could not be fetched or decoded.
     static constexpr EventType<> LOAD_ERROR{"error"};
-    static constexpr Seconds URL_IDLE_TIMEOUT = 1h;
+    /// How long the download of a URL source may take in all; one that receives nothing for 30 s fails sooner.
+    static constexpr Seconds URL_DEADLINE = 1h;
 
     ImageLoader();
 

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include <chrono>
+
 namespace standin {
 
 using Fields = QMap<QString, QString>;
@@ -42,8 +44,11 @@ struct Request {
 };
 
 struct Response {
-    /// Anything but `Whole` imitates a connection that breaks.
-    enum class Delivery { Whole, Half, None };
+    /// Anything but `Whole` imitates a network that fails: `Half` sends half of the body and hangs up;
+    /// `HalfThenSilence` sends half and then nothing until the peer or the server hangs up; `Trickle` sends the body a
+    /// byte at a time, `TRICKLE_GAP` apart; `None` hangs up at once.
+    enum class Delivery { Whole, Half, HalfThenSilence, Trickle, None };
+    static constexpr std::chrono::milliseconds TRICKLE_GAP{20};
 
     Status status = Status::Ok;
     QString contentType;

@@ -2,6 +2,8 @@
 
 #include "standin/service/SocketStream.h"
 
+#include <poll.h>
+
 #include <future>
 #include <list>
 #include <set>
@@ -45,20 +47,50 @@ Request converted(const httplib::Request& received, const QString& host) {
     return request;
 }
 
-void deliver(const Response& response, httplib::Response& sent) {
+/// Waits until the peer hangs up or the connection is cut, or for `patience`; true when it was hung up.
+bool waitForHangUp(socket_t connection, std::chrono::milliseconds patience) {
+    pollfd watched{.fd = connection, .events = POLLIN | POLLRDHUP};
+    // The peer sends nothing while it waits for the answer, so anything readable is its end.
+    return ::poll(&watched, 1, static_cast<int>(patience.count())) != 0;
+}
+
+void provide(const Response& response, httplib::Response& sent, socket_t connection) {
+    constexpr std::chrono::milliseconds SILENCE_CHECK{200};
+    const QByteArray body = response.body;
+    const std::string contentType = response.contentType.toStdString();
+    const size_t announced = std::max<size_t>(body.size(), 1);
+    switch (response.delivery) {
+    case Response::Delivery::Half:
+        sent.set_content_provider(announced, contentType, [body](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size() / 2);
+            return false;
+        });
+        return;
+    case Response::Delivery::HalfThenSilence:
+        sent.set_content_provider(announced, contentType, [body, connection](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size() / 2);
+            while (!waitForHangUp(connection, SILENCE_CHECK)) {
+            }
+            return false;
+        });
+        return;
+    case Response::Delivery::Trickle:
+        sent.set_content_provider(
+            body.size(), contentType, [body, connection](size_t offset, size_t, httplib::DataSink& sink) {
+                return !waitForHangUp(connection, Response::TRICKLE_GAP) && sink.write(body.data() + offset, 1);
+            });
+        return;
+    default:
+        if (!body.isEmpty())
+            sent.set_content(body.data(), body.size(), contentType);
+    }
+}
+
+void deliver(const Response& response, httplib::Response& sent, socket_t connection) {
     sent.status = static_cast<int>(response.status);
     for (auto header = response.headers.begin(); header != response.headers.end(); ++header)
         sent.set_header(header.key().toStdString(), header.value().toStdString());
-    const std::string contentType = response.contentType.toStdString();
-    if (response.delivery == Response::Delivery::Half) {
-        const auto sendHalf = [body = response.body](size_t, size_t, httplib::DataSink& sink) {
-            sink.write(body.data(), body.size() / 2);
-            return false;
-        };
-        sent.set_content_provider(std::max<size_t>(response.body.size(), 1), contentType, sendHalf);
-    } else if (!response.body.isEmpty()) {
-        sent.set_content(response.body.data(), response.body.size(), contentType);
-    }
+    provide(response, sent, connection);
 }
 
 void simplify(httplib::Request& request) {
@@ -115,7 +147,7 @@ public:
             const Response response = handler(converted(received, host));
             if (response.delivery == Response::Delivery::None)
                 ::shutdown(t_connection, SHUT_RDWR);
-            deliver(response, sent);
+            deliver(response, sent, t_connection);
         };
         const std::string anyPath = "[^]*";
         Get(anyPath, answer).Post(anyPath, answer).Put(anyPath, answer).Delete(anyPath, answer);

@@ -9,6 +9,9 @@ struct Options {
     int passwordRounds = 10'000;
     /// The program that the consent pages name for handing a return over to the app.
     QString appCommand = "gearwick";
+    /// For trying out a stalled host: a request whose line, such as "GET /cars/coupe/body/default/glossy/0.png",
+    /// matches this regular expression gets half of its answer and then silence until it hangs up. Empty for none.
+    QString stallPattern;
 };
 
 /// The one user of each social network.

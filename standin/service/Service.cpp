@@ -4,10 +4,14 @@
 #include "standin/content/SharedKeys.h"
 #include "standin/service/Routes.h"
 
+#include <stdexcept>
+
 namespace standin {
 
 Service::Service(const ContentStore& content, ContentStore& files, Options options)
-    : m_records(content, files, std::move(options)) {
+    : m_stalled(options.stallPattern), m_records(content, files, std::move(options)) {
+    if (!m_stalled.isValid())
+        throw std::invalid_argument("not a regular expression: " + m_stalled.pattern().toStdString());
     addPictureRoutes(m_sharedRoutes, content, files);
     addCatalogueRoutes(m_sharedRoutes, content);
     addTextRoutes(m_sharedRoutes);
@@ -24,6 +28,8 @@ Service::Service(const ContentStore& content, ContentStore& files, Options optio
 Response Service::handle(const Request& request) {
     try {
         Response response = route(request);
+        if (!m_stalled.pattern().isEmpty() && m_stalled.match(request.method + ' ' + request.target).hasMatch())
+            response.delivery = Response::Delivery::HalfThenSilence;
         if (response.contentType.startsWith("application/json"))
             response.body.replace(paths::protocolRelativeUrl({}).toUtf8(), "//" + request.host.toUtf8() + '/');
         return response;

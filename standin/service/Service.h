@@ -3,6 +3,8 @@
 #include "standin/service/Records.h"
 #include "standin/service/Router.h"
 
+#include <QRegularExpression>
+
 #include <mutex>
 
 namespace standin {
@@ -25,6 +27,7 @@ public:
 private:
     Response route(const Request& request);
 
+    QRegularExpression m_stalled;
     std::mutex m_mutex;
     Records m_records;
     Router m_sharedRoutes;

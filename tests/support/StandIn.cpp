@@ -52,6 +52,19 @@ QRegularExpression compiled(const QString& pattern) {
     return expression;
 }
 
+Response::Delivery deliveryFor(Fault::Kind kind) {
+    switch (kind) {
+    case Fault::Kind::CutShort:
+        return Response::Delivery::Half;
+    case Fault::Kind::Silence:
+        return Response::Delivery::HalfThenSilence;
+    case Fault::Kind::Trickle:
+        return Response::Delivery::Trickle;
+    default:
+        return Response::Delivery::Whole;
+    }
+}
+
 StandIn::Request listed(const standin::Request& request) {
     return {request.method + ' ' + request.target,
             request.method,
@@ -95,8 +108,8 @@ struct StandIn::Internals {
         if (fault && fault->kind == Fault::Kind::Drop)
             return {.delivery = Response::Delivery::None};
         Response response = service.handle(request);
-        if (fault && fault->kind == Fault::Kind::CutShort)
-            response.delivery = Response::Delivery::Half;
+        if (fault)
+            response.delivery = deliveryFor(fault->kind);
         return response;
     }
 

@@ -20,7 +20,7 @@ namespace tiny = standin::tiny;
 
 /// What the stand-in does with a request in place of answering it properly.
 struct Fault {
-    enum class Kind { Answer, Stall, CutShort, Drop };
+    enum class Kind { Answer, Stall, CutShort, Silence, Trickle, Drop };
 
     Kind kind = Kind::Answer;
     int status = 0;
@@ -35,6 +35,11 @@ struct Fault {
     static Fault stall() { return {Kind::Stall}; }
     /// Carries the request out, announces the whole answer, sends half of it and hangs up.
     static Fault cutShort() { return {Kind::CutShort}; }
+    /// Carries the request out, announces the whole answer, sends half of it and then nothing until the client hangs
+    /// up.
+    static Fault silence() { return {Kind::Silence}; }
+    /// Carries the request out and sends the answer a byte at a time, 20 ms of real time apart.
+    static Fault trickle() { return {Kind::Trickle}; }
     /// Hangs up without a word. HTTP clients silently try again a few times, so use it with `StandIn::inject`.
     static Fault drop() { return {Kind::Drop}; }
 };

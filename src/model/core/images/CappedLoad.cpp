@@ -9,7 +9,10 @@
 namespace gearwick {
 
 HttpRequest pictureRequest(const QString& url) {
-    return {.url = url, .idleTimeout = std::chrono::milliseconds(constants().IMAGE_REQUESTS_TIMEOUT)};
+    return {.url = url,
+            .idleTimeout = PICTURE_IDLE_TIMEOUT,
+            .deadline = std::chrono::milliseconds(constants().IMAGE_REQUESTS_TIMEOUT),
+            .isBulk = true};
 }
 
 void CappedLoad::start(const std::shared_ptr<OpenLoadCap>& cap, Location location, Handler done) {

@@ -8,7 +8,11 @@ namespace gearwick {
 class HttpLoader;
 class OpenLoadCap;
 
-/// The request with which every picture and packed file is downloaded.
+/// A picture download that receives nothing for this long fails, so that a stalled host holds up the pictures that
+/// can come, and the open-load cap, no longer than this.
+inline constexpr Seconds PICTURE_IDLE_TIMEOUT = 30s;
+
+/// The request with which every picture and packed file is downloaded. It may take `IMAGE_REQUESTS_TIMEOUT` in all.
 HttpRequest pictureRequest(const QString& url);
 
 /// One file read or download at a time, each waiting for its turn under an `OpenLoadCap`.
