@@ -8,7 +8,9 @@
 #include "platform/controls/WebView.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "support/AppEditorSteps.h"
+#include "view/WindowMediator.h"
 #include "view/components/brands/BrandsScreen.h"
 #include "view/components/cars/CarView.h"
 #include "view/components/core/MultilingualToggleSwitch.h"
@@ -490,6 +492,50 @@ TEST_F(Editor, CanBeLeftByButtonAndByKeyWhenTheCarFailsToLoad) {
         waitFor<BrandsScreen>();
         advance(2s);
     }
+}
+
+TEST_F(Editor, AHostThatStallsTheBodysPicturesNeitherLocksTheUserInNorHoldsTheCarBackLong) {
+    constexpr auto BODY_PICTURES = "GET /cars/coupe/body/";
+    const auto serveFor = [&](Seconds time) {
+        const Seconds end = timers().now() + time;
+        ASSERT_TRUE(stepUntil([&] { return timers().now() >= end; }, 60s));
+    };
+    const auto openStalledCar = [&] {
+        ASSERT_TRUE(stepUntil([] { return !WindowMediator::current().inTransition(); }));
+        service.forgetRequests();
+        tapText("Coupe");
+        ASSERT_TRUE(stepUntil([&] {
+            return service.count(BODY_PICTURES) > 0 && shown<TuningScreen>() &&
+                   !WindowMediator::current().inTransition();
+        }));
+        serveFor(1s);
+    };
+    start();
+    service.inject(BODY_PICTURES, Fault::silence());
+
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "button");
+        openStalledCar();
+        ASSERT_FALSE(editor(*this).carLoaded);
+        if (byKey)
+            EXPECT_TRUE(pressBack());
+        else
+            tap(*named("backButton"));
+        ASSERT_TRUE(stepUntil([&] { return shown<BrandsScreen>() && !WindowMediator::current().inTransition(); }));
+        serveFor(1s);
+        EXPECT_EQ(runtime().http().openRequestCount(), 0) << "leaving ends the screen's loads";
+    }
+
+    openStalledCar();
+    const Seconds opened = timers().now();
+    ASSERT_TRUE(stepUntil([&] { return editor(*this).carLoaded && !editor(*this).locked; }, 30s));
+    EXPECT_LE(timers().now() - opened, 30s);
+    serveFor(0.6s);
+    EXPECT_EQ(at(BUMPER), RED) << "the other slots show";
+    EXPECT_NE(at(BODY), RED);
+    EXPECT_EQ(named("photoButton")->alpha(), 1);
+    tap(*named("backButton"));
+    ASSERT_TRUE(stepUntil([&] { return shown<BrandsScreen>() && !WindowMediator::current().inTransition(); }));
 }
 
 TEST_F(Editor, OffersEveryWheelUnderAllBrandsWhenTheBrandsFailedToLoad) {

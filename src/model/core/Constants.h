@@ -66,7 +66,7 @@ struct Constants {
     /// The major and minor version of the service that this build can talk to.
     int version0 = 0;
     int version1 = 0;
-    /// The idle time-out of picture downloads, in milliseconds.
+    /// How long a picture download may take in all, in milliseconds. One that receives nothing for 30 s fails sooner.
     int IMAGE_REQUESTS_TIMEOUT = 0;
     int MIN_UPLOAD_IMAGE_WIDTH = 0;
     int MIN_UPLOAD_IMAGE_HEIGHT = 0;

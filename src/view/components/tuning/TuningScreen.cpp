@@ -20,10 +20,6 @@ namespace gearwick {
 
 TuningScreen::TuningScreen() : m_adSlot(std::make_unique<AdSlot>()) {
     setName("TuningScreen");
-    setBackButtonHandler({lifetime(), [this] {
-                              if (carLoaded || m_loadFailed)
-                                  dispatchEvent(BACK_BUTTON_SELECTED);
-                          }});
 }
 
 TuningScreen::~TuningScreen() = default;
@@ -43,7 +39,6 @@ void TuningScreen::updateCarViewY() {
 }
 
 void TuningScreen::showLoadFailure() {
-    m_loadFailed = true;
     if (backButton())
         m_fade.setAvailable(*backButton(), true);
 }
@@ -124,8 +119,9 @@ MultilingualLabel& TuningScreen::titleLabel() const {
 
 void TuningScreen::enableButtons(bool enabled) {
     m_chrome->enableButtons(enabled);
+    // A host that stalls the car's pictures must not lock the user in, so back stays while the car loads.
     if (backButton())
-        m_fade.setAvailable(*backButton(), enabled);
+        m_fade.setAvailable(*backButton(), enabled || !carLoaded);
 }
 
 void TuningScreen::enableButtonsCamber(bool enabled) {

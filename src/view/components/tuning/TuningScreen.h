@@ -71,7 +71,7 @@ public:
     std::shared_ptr<Tuning> tunning;
     /// A car that the opener has loaded already, or null.
     std::shared_ptr<Car> loadedCar;
-    /// True once the car's pictures have loaded. Until then the drawer stays shut and there is no way back.
+    /// True once the car's pictures have loaded. Until then the drawer stays shut; back leaves at any time.
     bool carLoaded = false;
 
     // The menu.
@@ -108,7 +108,7 @@ public:
     [[nodiscard]] MultilingualToggleSwitch& shavingCheck() const;
     [[nodiscard]] MultilingualLabel& titleLabel() const;
 
-    /// Dims and disables every button, or brings them back.
+    /// Dims and disables every button, or brings them back. Back stays while the car loads.
     void enableButtons(bool enabled);
     /// The same while the wheel settings are open, which leave the back button and the suspension screw alone.
     void enableButtonsCamber(bool enabled);
@@ -159,7 +159,6 @@ private:
     std::shared_ptr<TuningChrome> m_chrome;
     std::unique_ptr<AdSlot> m_adSlot;
     ChromeFade m_fade{lifetime()};
-    bool m_loadFailed = false;
 };
 
 } // namespace gearwick
