@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -47,11 +48,19 @@ TestServer::Request withBody(const httplib::Request& in, const httplib::ContentR
     return request;
 }
 
-void send(const TestServer::Response& response, httplib::Response& out) {
+void send(const TestServer::Response& response, httplib::Response& out, const std::atomic<bool>& stopping) {
     out.status = response.status;
     for (const HttpHeader& header : response.headers)
         out.set_header(header.name.toStdString(), header.value.toStdString());
     const std::string body = response.body.toStdString();
+    if (response.trickles) {
+        out.set_content_provider(body.size(), "text/plain",
+                                 [body, &stopping](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     std::this_thread::sleep_for(TestServer::TRICKLE_GAP);
+                                     return !stopping && sink.write(body.data() + offset, 1);
+                                 });
+        return;
+    }
     if (!response.cutShort) {
         out.body = body;
         return;
@@ -79,7 +88,7 @@ struct TestServer::State {
         });
         const Response response = route == routes.rend() ? Response{.status = 404} : route->handler(request);
         releasedOrStopping.wait(lock, [&] { return !response.held || released || stopping; });
-        send(response, out);
+        send(response, out, stopping);
     }
 
     std::unique_ptr<httplib::Server> server;
@@ -93,7 +102,7 @@ struct TestServer::State {
     std::vector<Route> routes;
     std::vector<Request> requests;
     bool released = false;
-    bool stopping = false;
+    std::atomic<bool> stopping = false;
 };
 
 QString TestServer::Request::header(const QString& name) const {

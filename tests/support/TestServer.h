@@ -38,7 +38,11 @@ public:
         bool cutShort = false;
         /// The answer waits for release().
         bool held = false;
+        /// The body goes a byte at a time, `TRICKLE_GAP` of real time apart.
+        bool trickles = false;
     };
+
+    static constexpr std::chrono::milliseconds TRICKLE_GAP{20};
 
     /// Runs on one of the server's threads, one call at a time.
     using Handler = std::function<Response(const Request&)>;

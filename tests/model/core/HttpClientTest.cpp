@@ -6,6 +6,7 @@
 #include "platform/runtime/pictures/PictureCodec.h"
 #include "platform/runtime/storage/FileSystem.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QtEndian>
@@ -207,6 +208,23 @@ TEST_F(HttpClientTest, NoAnswerAndLocalFilesAreTransportFailures) {
     Language::setCurrent({.dictionaries{{"mob_alertsAndOverlays", QJsonObject{{"tryAgainLater", "Later"}}}}});
     server.stop();
     EXPECT_EQ(get("cars").error, "Later");
+}
+
+TEST_F(HttpClientTest, AnAnswerThatTricklesFailsAtTheDeadlineWithTheTransportFailureText) {
+    Language::setCurrent({.dictionaries{{"mob_alertsAndOverlays", QJsonObject{{"tryAgainLater", "Later"}}}}});
+    answer("GET", "manufacturers", {.body = QByteArray(10000, ' '), .trickles = true});
+    client().getPath("manufacturers", {}, collect());
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }));
+    for (Seconds waited = 0s; waited < HttpClient::REQUEST_DEADLINE - 1s; waited += 1s) {
+        const QDeadlineTimer byteArrives(25ms);
+        (void)pumpUntil([&] { return byteArrives.hasExpired(); });
+        advanceWithoutSettling(1s);
+    }
+    EXPECT_TRUE(results.empty()) << "each byte keeps the idle time-out away";
+    advanceWithoutSettling(2s);
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].error, "Later");
+    EXPECT_EQ(model->shownErrors, QStringList{"Later"});
 }
 
 TEST_F(HttpClientTest, TheErrorIsShownAfterTheHandlerUnlessSuppressedOrUnwanted) {
