@@ -56,25 +56,32 @@ void ImageCacher::process(const StoredPicture& stored) {
     // Whatever came in place of the picture is not kept, so that the next attempt fetches it again.
     if (isDownload && !isPicture(*persistentImageProvider, stored))
         return fail();
-
-    const Lifetime job = m_job.lifetime();
-    const auto pin = job.pin();
     if (isDownload)
         save(stored);
-    if (!job.alive())
-        return;
-
-    if (decryptAndLoad || bitmapLoadedHandler)
-        decode(stored);
     else
-        completeHandler(*this);
+        finish(stored);
 }
 
 void ImageCacher::save(const StoredPicture& stored) {
     // The job reports a write that the latch skipped as well, so the failure needs no handler of its own.
     const Callback<void()> keepQuiet{lifetime(), [] {}};
-    if (!BitmapDataUtil::saveImageBytes(stored.bytes, persistentImageProvider->localFile(), keepQuiet))
-        cachingErrorHandler(*this);
+    const Lifetime job = m_job.lifetime();
+    BitmapDataUtil::saveImageBytesInBackground(stored.bytes, persistentImageProvider->localFile(),
+                                               {job,
+                                                [this, job, stored](bool written) {
+                                                    if (!written)
+                                                        cachingErrorHandler(*this);
+                                                    if (job.alive())
+                                                        finish(stored);
+                                                }},
+                                               keepQuiet);
+}
+
+void ImageCacher::finish(const StoredPicture& stored) {
+    if (decryptAndLoad || bitmapLoadedHandler)
+        decode(stored);
+    else
+        completeHandler(*this);
 }
 
 void ImageCacher::decode(const StoredPicture& stored) {

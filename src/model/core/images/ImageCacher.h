@@ -39,7 +39,9 @@ public:
 
 private:
     void process(const StoredPicture& stored);
+    /// Writes on a worker, and goes on when the file is on disk.
     void save(const StoredPicture& stored);
+    void finish(const StoredPicture& stored);
     void decode(const StoredPicture& stored);
     void fail();
 
