@@ -174,6 +174,30 @@ TEST_F(Downloads, ALostConnectionAndAFullDiskEachSayWhy) {
     EXPECT_TRUE(isAvailable("closeButton"));
 }
 
+TEST_F(Downloads, APictureCutShortOrAPortalPageInItsPlaceIsAFailedFileThatTheCountLeavesOut) {
+    openCar(*this);
+    openDownloads();
+    tick("front_bumper");
+    for (const Fault& fault : {Fault::portalPage(), Fault::cutShort()}) {
+        // The factory bumper comes in single files; the view has fetched those of its glossy material.
+        service.inject("/cars/coupe/front_bumper/default/mate/", fault);
+        tapNamed("downloadButton");
+        waitForAlert(text("mob_alertsAndOverlays", "noInternetConnection"));
+        closeBox(*this);
+        waitForSelection();
+        // Nearly all pictures may have come, which would round to the whole slot.
+        EXPECT_NE(count("front_bumper"), "2 / 2");
+        EXPECT_FALSE(hasPictures(PictureCache::folder("Cars/coupe", {"front_bumper", "default", "mate"})));
+        service.heal();
+    }
+
+    tapNamed("downloadButton");
+    waitUntil([&] { return !downloading(); }, "the download");
+    waitForSelection();
+    EXPECT_EQ(count("front_bumper"), "2 / 2");
+    EXPECT_TRUE(alertTexts().isEmpty());
+}
+
 TEST_F(Downloads, DeletesTheTickedSlotsAndCleansOtherCarsButTheKeptOne) {
     // The Hatch's factory parts are to be kept.
     toggleKeepingTheHatch();

@@ -104,7 +104,7 @@ struct StandIn::Internals {
     Response handle(const standin::Request& request) {
         const std::optional<Fault> fault = admit(request);
         if (fault && fault->kind == Fault::Kind::Answer)
-            return {static_cast<standin::Status>(fault->status), "text/plain", fault->body};
+            return {static_cast<standin::Status>(fault->status), fault->contentType, fault->body};
         if (fault && fault->kind == Fault::Kind::Drop)
             return {.delivery = Response::Delivery::None};
         Response response = service.handle(request);

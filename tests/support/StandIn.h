@@ -25,12 +25,17 @@ struct Fault {
     Kind kind = Kind::Answer;
     int status = 0;
     QByteArray body;
+    QString contentType = "text/plain";
 
     static Fault answer(int status, QByteArray body = {}) { return {Kind::Answer, status, std::move(body)}; }
     /// Status 500 with no body.
     static Fault fail() { return answer(500); }
     /// Status 200 with bytes that are neither JSON nor a picture.
     static Fault garbage() { return answer(200, "\x89{[<\xff garbage"); }
+    /// Status 200 with the page that a captive portal sends in place of whatever was asked.
+    static Fault portalPage() {
+        return {Kind::Answer, 200, "<!DOCTYPE html><html><body>Sign in to use this network</body></html>", "text/html"};
+    }
     /// Holds the request until `StandIn::heal`, then answers it properly.
     static Fault stall() { return {Kind::Stall}; }
     /// Carries the request out, announces the whole answer, sends half of it and hangs up.

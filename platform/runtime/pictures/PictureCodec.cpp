@@ -114,6 +114,10 @@ QImage decodePicture(const QByteArray& bytes, Orientation orientation) {
     return {};
 }
 
+bool startsLikePicture(const QByteArray& bytes) {
+    return bytes.startsWith("\x89PNG\r\n\x1A\n") || bytes.startsWith("\xFF\xD8\xFF");
+}
+
 QByteArray encodePng(const QImage& picture) {
     return encode(picture, "png", FAST_PNG_QUALITY);
 }

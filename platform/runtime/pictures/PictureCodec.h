@@ -21,6 +21,9 @@ enum class Orientation {
 /// cut short or claim more than MAX_PICTURE_PIXELS.
 QImage decodePicture(const QByteArray& bytes, Orientation orientation = Orientation::AsStored);
 
+/// Whether the bytes begin as a PNG or a JPEG file does. A few bytes are enough to tell.
+bool startsLikePicture(const QByteArray& bytes);
+
 /// With fast compression. Empty for a null picture.
 QByteArray encodePng(const QImage& picture);
 /// `quality` runs from 0 to 100. Empty for a null picture.

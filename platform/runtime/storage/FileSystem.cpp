@@ -45,6 +45,15 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
+/// May run on any thread.
+void markExcludedFromBackup([[maybe_unused]] const QString& path) {
+#ifdef Q_OS_LINUX
+    // The desktop's convention. It is advice only, so a file system without attributes is no failure.
+    constexpr std::string_view NO = "false";
+    setxattr(QFile::encodeName(path).constData(), "user.xdg.robots.backup", NO.data(), NO.size(), 0);
+#endif
+}
+
 QStringList entriesOf(const QString& folder, QDir::Filters kind) {
     if (folder.isEmpty())
         return {};
@@ -86,10 +95,18 @@ bool FileSystem::write(const QString& path, const QByteArray& bytes) const {
     return !m_faultHook(FileAccess::Write, path) && writeWhole(path, bytes);
 }
 
-void FileSystem::writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool)> done) const {
+void FileSystem::writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool)> done,
+                                   Backup backup) const {
     const bool fails = m_faultHook(FileAccess::Write, path);
     runtime().workers().run(
-        lifetime(), [path, bytes, fails] { return !fails && writeWhole(path, bytes); }, std::move(done));
+        lifetime(),
+        [path, bytes, fails, backup] {
+            const bool written = !fails && writeWhole(path, bytes);
+            if (written && backup == Backup::Excluded)
+                markExcludedFromBackup(path);
+            return written;
+        },
+        std::move(done));
 }
 
 bool FileSystem::remove(const QString& path) const {
@@ -102,12 +119,8 @@ bool FileSystem::remove(const QString& path) const {
     return !(entry.exists() || entry.isSymLink()) || QFile::remove(entry.filePath());
 }
 
-void FileSystem::excludeFromBackup([[maybe_unused]] const QString& path) const {
-#ifdef Q_OS_LINUX
-    // The desktop's convention. It is advice only, so a file system without attributes is no failure.
-    constexpr std::string_view NO = "false";
-    setxattr(QFile::encodeName(path).constData(), "user.xdg.robots.backup", NO.data(), NO.size(), 0);
-#endif
+void FileSystem::excludeFromBackup(const QString& path) const {
+    markExcludedFromBackup(path);
 }
 
 FileSystem& files() {

@@ -10,6 +10,7 @@
 namespace gearwick {
 
 enum class FileAccess { Read, Write };
+enum class Backup { Allowed, Excluded };
 
 /// The application's way to files. Paths are absolute; those made from outside text come from pathBelow().
 class FileSystem : public LifetimeOwner {
@@ -32,8 +33,10 @@ public:
     /// Writes the file whole or not at all, and makes the folders that are missing. After a failure an earlier file of
     /// that name is as it was.
     [[nodiscard]] bool write(const QString& path, const QByteArray& bytes) const;
-    /// The same on a worker. The write happens whatever becomes of the owner of `done`.
-    void writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool written)> done = {}) const;
+    /// The same on a worker, which also marks a written file that is not to be backed up. The write happens whatever
+    /// becomes of the owner of `done`.
+    void writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool written)> done = {},
+                           Backup backup = Backup::Allowed) const;
 
     /// Deletes a file, or a folder with all that is in it; links are not followed. True when nothing is left.
     bool remove(const QString& path) const;

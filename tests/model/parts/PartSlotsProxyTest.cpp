@@ -9,6 +9,8 @@
 #include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/FileSystem.h"
 
+#include <QDirIterator>
+
 namespace gearwick::test {
 namespace {
 
@@ -109,11 +111,34 @@ TEST_F(PartSlotsProxyTest, AMissingLayerFailsTheDownloadOnceAndAMissingThumbnail
         EXPECT_FALSE(downloads().isDownloading());
         service.heal();
     }
-    files().remove(PictureCache::folder(car->path));
-    service.inject("_big\\.png", Fault::fail());
-    start();
-    EXPECT_THAT(outcome(), ElementsAre("CarPartsDownloaded"));
-    EXPECT_EQ(shareOf("front_bumper"), 1);
+    for (const Fault& fault : {Fault::fail(), Fault::portalPage()}) {
+        files().remove(PictureCache::folder(car->path));
+        service.inject("_big\\.png", fault);
+        start();
+        EXPECT_THAT(outcome(), ElementsAre("CarPartsDownloaded"));
+        EXPECT_EQ(shareOf("front_bumper"), 1);
+        EXPECT_FALSE(files().exists(car->getPossiblePartSlot("front_bumper")->possibleParts.at(1)->localFile()));
+    }
+}
+
+TEST_F(PartSlotsProxyTest, AnAnswerCutShortOrThatIsNoPictureFailsTheDownloadAndStaysOutOfTheCache) {
+    for (const char* files : {"/front_bumper/.*\\.png", "\\.gwk"}) {
+        for (const Fault& fault : {Fault::cutShort(), Fault::portalPage(), Fault::garbage()}) {
+            const QString what = QString(files) + " " + fault.body;
+            service.inject(files, fault);
+            start();
+            EXPECT_THAT(outcome(), ElementsAre("CarPartsDownloadFailed")) << what.toStdString();
+            EXPECT_LT(shareOf("front_bumper"), 1) << what.toStdString();
+            for (QDirIterator file(PictureCache::folder(car->path), QDir::Files, QDirIterator::Subdirectories);
+                 file.hasNext();) {
+                const auto bytes = gearwick::files().read(file.next());
+                EXPECT_TRUE(bytes && !bytes->contains("html") && !bytes->contains("garbage"))
+                    << what.toStdString() << " " << file.filePath().toStdString();
+            }
+            service.heal();
+            gearwick::files().remove(PictureCache::folder(car->path));
+        }
+    }
 }
 
 TEST_F(PartSlotsProxyTest, AFullDiskFailsTheDownloadOfSingleAndOfPackedFiles) {

@@ -50,11 +50,29 @@ bool BitmapDataUtil::saveImageBytes(const QByteArray& bytes, const QString& file
         files().excludeFromBackup(file);
         return true;
     }
+    reportFailedWrite(file, errorHandler);
+    return false;
+}
 
+void BitmapDataUtil::saveImageBytesInBackground(const QByteArray& bytes, const QString& file, Callback<void(bool)> done,
+                                                const Callback<void()>& errorHandler) {
+    if (s_writeFailed)
+        return done(false);
+    files().writeInBackground(file, bytes,
+                              {done.lifetime(),
+                               [file, done, errorHandler](bool written) {
+                                   // Writes that were under way when the first one failed fail quietly.
+                                   if (!written && !s_writeFailed)
+                                       reportFailedWrite(file, errorHandler);
+                                   done(written);
+                               }},
+                              Backup::Excluded);
+}
+
+void BitmapDataUtil::reportFailedWrite(const QString& file, const Callback<void()>& errorHandler) {
     s_writeFailed = true;
     Logger::e("saveImageBytes error:cannot write " + file, "BitmapDataUtil");
     (errorHandler ? errorHandler : *globalWritingErrorHandler)();
-    return false;
 }
 
 void BitmapDataUtil::decryptImageBytes(QByteArray& bytes, const QString& url, const QString& fileName) {

@@ -22,6 +22,12 @@ public:
     /// Writes the file whole or not at all. False when the write failed or the latch skipped it.
     static bool saveImageBytes(const QByteArray& bytes, const QString& file, const Callback<void()>& errorHandler = {});
 
+    /// The same on a worker, for writes by the thousand. `done` learns on the application's thread whether the file was
+    /// written, at once when the latch skips the write. A failure is reported as above, unless an earlier one was.
+    static void saveImageBytesInBackground(const QByteArray& bytes, const QString& file,
+                                           Callback<void(bool written)> done,
+                                           const Callback<void()>& errorHandler = {});
+
     static bool writingBitmapDataErrorOccured() { return s_writeFailed; }
     /// Opens the latch: pictures are written again, and the next failure is reported.
     static void clearWritingError() { s_writeFailed = false; }
@@ -34,6 +40,8 @@ public:
     static std::function<void(QByteArray& bytes)> descrambler(const QString& url, const QString& fileName = {});
 
 private:
+    static void reportFailedWrite(const QString& file, const Callback<void()>& errorHandler);
+
     static inline PerRun<bool> s_writeFailed{false};
 };
 

@@ -3,10 +3,26 @@
 #include "model/core/images/BitmapDataUtil.h"
 #include "model/core/images/OpenLoadCap.h"
 #include "model/core/images/PersistentImageProvider.h"
+#include "platform/runtime/pictures/PictureCodec.h"
 
 #include <QImage>
 
 namespace gearwick {
+
+namespace {
+
+/// Enough for the signatures of PNG and JPEG.
+constexpr qsizetype SIGNATURE_BYTES = 8;
+
+/// Whether a download is a picture at all, and not a page that a network or a proxy put in its place.
+bool isPicture(const PersistentImageProvider& source, const StoredPicture& stored) {
+    QByteArray head = stored.bytes.first(std::min(stored.bytes.size(), SIGNATURE_BYTES));
+    if (source.isEncrypted())
+        BitmapDataUtil::decryptImageBytes(head, source.remoteUrl(), stored.entryName);
+    return startsLikePicture(head);
+}
+
+} // namespace
 
 ImageCacher::ImageCacher() : m_fetch(lifetime(), OpenLoadCap::ofJobs()) {}
 
@@ -36,24 +52,36 @@ void ImageCacher::process(const StoredPicture& stored) {
     if (!persistentImageProvider)
         return fail();
 
-    const Lifetime job = m_job.lifetime();
-    const auto pin = job.pin();
-    if (cache && !stored.isSaved)
+    const bool isDownload = cache && !stored.isSaved;
+    // Whatever came in place of the picture is not kept, so that the next attempt fetches it again.
+    if (isDownload && !isPicture(*persistentImageProvider, stored))
+        return fail();
+    if (isDownload)
         save(stored);
-    if (!job.alive())
-        return;
-
-    if (decryptAndLoad || bitmapLoadedHandler)
-        decode(stored);
     else
-        completeHandler(*this);
+        finish(stored);
 }
 
 void ImageCacher::save(const StoredPicture& stored) {
     // The job reports a write that the latch skipped as well, so the failure needs no handler of its own.
     const Callback<void()> keepQuiet{lifetime(), [] {}};
-    if (!BitmapDataUtil::saveImageBytes(stored.bytes, persistentImageProvider->localFile(), keepQuiet))
-        cachingErrorHandler(*this);
+    const Lifetime job = m_job.lifetime();
+    BitmapDataUtil::saveImageBytesInBackground(stored.bytes, persistentImageProvider->localFile(),
+                                               {job,
+                                                [this, job, stored](bool written) {
+                                                    if (!written)
+                                                        cachingErrorHandler(*this);
+                                                    if (job.alive())
+                                                        finish(stored);
+                                                }},
+                                               keepQuiet);
+}
+
+void ImageCacher::finish(const StoredPicture& stored) {
+    if (decryptAndLoad || bitmapLoadedHandler)
+        decode(stored);
+    else
+        completeHandler(*this);
 }
 
 void ImageCacher::decode(const StoredPicture& stored) {

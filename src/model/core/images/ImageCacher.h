@@ -23,7 +23,8 @@ public:
     std::shared_ptr<PersistentImageProvider> persistentImageProvider;
     /// A label for the owner's use.
     QString source;
-    /// Download the picture and write it to its cache file, as it came.
+    /// Download the picture and write it to its cache file, as it came. Bytes that do not begin as a picture does, once
+    /// descrambled, count as a failed download and are not written.
     bool cache = false;
     /// Descramble and decode the picture. A `bitmapLoadedHandler` alone has it decoded as it is.
     bool decryptAndLoad = false;
@@ -38,7 +39,9 @@ public:
 
 private:
     void process(const StoredPicture& stored);
+    /// Writes on a worker, and goes on when the file is on disk.
     void save(const StoredPicture& stored);
+    void finish(const StoredPicture& stored);
     void decode(const StoredPicture& stored);
     void fail();
 

@@ -31,8 +31,9 @@ QString secondCarsBase() {
 } // namespace
 
 QString file(const QString& folderName, const QString& fileName) {
+    // The file is marked when it is written; marking here would cost a call to the disk for every look-up.
     const QString parent = folderName.isEmpty() ? rootFolder() : pathBelow(rootFolder(), folderName);
-    return excludedFromBackup(pathBelow(parent, fileName));
+    return pathBelow(parent, fileName);
 }
 
 QString fileForUrl(const QString& url, const QString& base, const QString& folderName) {

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 /// The layout of the picture cache on disk. The names in it come from the service, so every path that is read, written
-/// or deleted there is made by these functions. They give absolute paths, marked as not to be backed up, that lie
-/// inside the cache whatever the names are.
+/// or deleted there is made by these functions. They give absolute paths that lie inside the cache whatever the names
+/// are. Folders come marked as not to be backed up; files are marked when they are written.
 namespace gearwick::PictureCache {
 
 /// The cache's folder, relative to the cache directory.
