@@ -59,16 +59,22 @@ Arrangement arrangeBy(const PagedGridLayout& layout, const std::vector<QSizeF>& 
     const int columns = tilesWithin(page.width(), tile.width(), layout.gap);
     const int rows = tilesWithin(page.height(), tile.height(), layout.gap);
     const QPointF pitch(tile.width() + layout.gap, tile.height() + layout.gap);
-    const QPointF firstCenter((page.width() - (columns - 1) * pitch.x()) / 2,
-                              (page.height() - (rows - 1) * pitch.y()) / 2);
+    const int perPage = columns * rows;
+    const int count = static_cast<int>(sizes.size());
 
     Arrangement result;
     int pageIndex = 0;
     for (const QSizeF& size : sizes) {
         const int index = static_cast<int>(result.places.size());
+        pageIndex = index / perPage;
+        // A page that is not full centres the rows it has.
+        const int onPage = std::min(perPage, count - pageIndex * perPage);
+        const int pageColumns = std::min(columns, onPage);
+        const int pageRows = (onPage + columns - 1) / columns;
+        const QPointF firstCenter((page.width() - (pageColumns - 1) * pitch.x()) / 2,
+                                  (page.height() - (pageRows - 1) * pitch.y()) / 2);
         const int column = index % columns;
         const int row = index / columns % rows;
-        pageIndex = index / (columns * rows);
         QRectF& place = result.places.emplace_back(QPointF(), size);
         place.moveCenter(firstCenter + QPointF(pageIndex * page.width() + column * pitch.x(), row * pitch.y()));
     }

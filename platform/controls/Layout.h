@@ -29,7 +29,7 @@ struct VerticalLayout {
 };
 
 /// Rows of tiles as large as the largest item, on pages that lie side by side. A page is as large as the view and holds
-/// as many tiles as fit; its grid is centred.
+/// as many tiles as fit; the rows it holds are centred on it, and a short last row starts at the left of the others.
 struct PagedGridLayout {
     double gap = 0;
 };

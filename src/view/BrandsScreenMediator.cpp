@@ -59,9 +59,9 @@ void BrandsScreenMediator::listNotificationInterests() {
     on(BRANDS_LOADED, [this](const BrandsLoaded& catalogue) { handleCarBrandsLoaded(catalogue); });
     on(BRANDS_LOADING_FAILED, [this] { dataLoadFailed(Answer::Brands); });
     on(DISK_BRANDS_LOADED, [this] { checkDataLoaded(Answer::DiskBrands); });
+    on(DISK_BRANDS_LOADING_FAILED, [this] { restoreNotPossible(Answer::DiskBrands); });
     on(CAR_BACKGROUNDS_LOADED, [this](const Backgrounds& backgrounds) { handleCarBackgroundsLoaded(backgrounds); });
-    // The catalogue is of use without the backgrounds; only the pending tuning has to wait for another start.
-    on(CAR_BACKGROUNDS_LOADING_FAILED, [this] { hideAlert(); });
+    on(CAR_BACKGROUNDS_LOADING_FAILED, [this] { restoreNotPossible(Answer::Backgrounds); });
 
     on(LANGUAGES_LOADED, [this] { handleLanguagesLoaded(); });
     on(LANGUAGES_LOADING_FAILED, [this] { handleLanguagesLoadingFailed(); });
@@ -226,6 +226,15 @@ void BrandsScreenMediator::dataLoadFailed(Answer answer) {
     hideAlert();
 }
 
+/// The catalogue is of use without the wheel brands and the backgrounds; only the pending tuning has to wait for
+/// another start.
+void BrandsScreenMediator::restoreNotPossible(Answer answer) {
+    if (!m_awaitedAnswers.contains(answer))
+        return;
+    m_awaitedAnswers.clear();
+    hideAlert();
+}
+
 // The language
 
 void BrandsScreenMediator::handleLanguagesLoaded() {
@@ -242,7 +251,8 @@ void BrandsScreenMediator::handleLanguageLoaded(const Language& language) {
     brandsScreen().updateWithLanguage(language);
     brandsScreen().setSelectedLanguage(language);
     brandsScreen().closeLanguagePickerList();
-    hideAlert();
+    if (!restoreAhead())
+        hideAlert();
     updateSettings(language);
     sendNotification(LANGUAGE_CHANGED);
     httpClient().language = language;
@@ -277,6 +287,11 @@ void BrandsScreenMediator::updateSettings(const Language& language) {
 }
 
 // The pending tuning. Its file stays until the tuning is on the screen, or has turned out to be of no use.
+
+/// The loading box waits for a restore that this load may yet start, or that has asked for its car.
+bool BrandsScreenMediator::restoreAhead() const {
+    return m_tuningLoadInitiated || m_awaitedAnswers.contains(Answer::Backgrounds);
+}
 
 /// The loading box stays up until the restored car has come.
 void BrandsScreenMediator::checkForPendingTuning() {

@@ -50,6 +50,7 @@ private:
     void handleCarBackgroundsLoaded(const Backgrounds& backgrounds);
     void checkDataLoaded(Answer answer);
     void dataLoadFailed(Answer answer);
+    void restoreNotPossible(Answer answer);
 
     // The language
     void handleLanguagesLoaded();
@@ -61,6 +62,7 @@ private:
     void updateSettings(const Language& language);
 
     // The pending tuning
+    [[nodiscard]] bool restoreAhead() const;
     void checkForPendingTuning();
     void handleCarTuningLoaded(const std::shared_ptr<Car>& car);
     void handleCarTuningLoadingFailed();

@@ -2,6 +2,7 @@
 #include "model/cars/Car.h"
 #include "model/cars/CarBackground.h"
 #include "model/settings/SettingsProxy.h"
+#include "platform/controls/PopUpManager.h"
 #include "platform/runtime/pictures/PictureCodec.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "view/components/auth/LoginScreen.h"
@@ -113,8 +114,10 @@ TEST_F(Backgrounds, ChoosesOneAndGoesBackToNone) {
 TEST_F(Backgrounds, UploadsAGalleryPhotoUprightAfterSigningInAndRefusesBadOnes) {
     openSettings();
     pick(photo({1080, 1920}, 6));
+    // The pop-up waits out of the way of the login form, and then is modal again.
     signIn(*this);
     waitFor<TuningSettingsPopUp>();
+    EXPECT_TRUE(PopUpManager::hasModalPopUp());
     waitUntil([&] { return service.count(BACKGROUND_UPLOAD) == 1; }, "the upload");
     const QImage uploaded = uploadedPicture(0);
     EXPECT_EQ(uploaded.size(), QSize(1920, 1080));

@@ -18,6 +18,7 @@
 #include "view/components/tuning/TuningScreen.h"
 #include "view/components/tuning/panels/TuningColorPicker.h"
 #include "view/components/tuning/panels/TuningDiskSettingsView.h"
+#include "view/components/tuning/panels/TuningProgressBar.h"
 #include "view/components/tuning/panels/TuningSelectedStateView.h"
 #include "view/components/tuning/panels/TuningSuspensionControl.h"
 #include "view/components/tuning/panels/XelRadio.h"
@@ -445,6 +446,33 @@ TEST_F(Editor, TakesAPhotoWithoutItsChromeAndShowsTheCarFullscreen) {
     EXPECT_TRUE(shown<TuningScreen>());
     tapNamed("backButton");
     waitFor<BrandsScreen>();
+}
+
+TEST_F(Editor, LeavesTheLoadingBarAndTheWheelBrandsOutOfTheChromeThatFades) {
+    start();
+    openCar(*this);
+    pickTab(*this, "disks");
+    const auto wheelBrands = find<List<std::shared_ptr<DiskBrand>>>();
+    ASSERT_TRUE(wheelBrands && isShown(*wheelBrands));
+    const auto loadingBar = find<TuningProgressBar>();
+    // As if another part's pictures were on their way.
+    loadingBar->report(0);
+    loadingBar->report(0.5);
+
+    const auto seenAlpha = [](const DisplayObject& object) {
+        double alpha = object.alpha();
+        for (const DisplayObject* ancestor = object.parent(); ancestor; ancestor = ancestor->parent())
+            alpha *= ancestor->alpha();
+        return alpha;
+    };
+
+    tapNamed("fullscreen");
+    step(0.15s);
+    ASSERT_LT(named("photoButton")->alpha(), 0.9) << "half way";
+    EXPECT_EQ(seenAlpha(*wheelBrands), 1) << "only the menu's closing takes it out of sight";
+    step(0.3s);
+    EXPECT_FALSE(named("photoButton"));
+    EXPECT_TRUE(isShown(*loadingBar)) << "the pictures are still loading";
 }
 
 TEST_F(Editor, ComesBackDressedAfterTheAppWasKilledAndOpensAVisitedCarOffline) {

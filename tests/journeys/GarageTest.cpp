@@ -91,16 +91,6 @@ protected:
     [[nodiscard]] bool showsTuning(const QString& name, const QString& carName = "Alder Coupe") {
         return details().selectedTunning()->name == name && withText(name) && withText("Gearwick of " + carName);
     }
-
-    /// Steps frames until `count` requests are held back. It settles before each frame, but not for those.
-    void advanceUntilStalled(int count) {
-        const auto held = [&] { return service.stalledCount() >= count; };
-        for (int frame = 0; !held(); ++frame) {
-            ASSERT_LT(frame, 30s / FRAME) << "the requests were never held back";
-            ASSERT_TRUE(pumpUntil([&] { return held() || !runtime().hasBackgroundWork(); }));
-            advanceWithoutSettling(FRAME);
-        }
-    }
 };
 
 /// The newest tuning is of a Hatch, the others of the Coupe.

@@ -202,4 +202,27 @@ TEST_F(SaveTuning, AFailedUploadLeavesTheCarToEditAndSaveAgain) {
     EXPECT_TRUE(isEditable());
 }
 
+TEST_F(SaveTuning, HoldsAStillPictureOverTheControlsWhileThePicturesAreTaken) {
+    const auto saveButton = named("saveTunning");
+    ASSERT_TRUE(saveButton);
+    const QRectF place = saveButton->boundsIn(nullptr);
+    const auto looks = [&] {
+        const double scale = stage().contentScale();
+        return screenshot().copy(QRectF(place.topLeft() * scale, place.size() * scale).toRect());
+    };
+    const auto saved = counter(Notifications::TUNING_SAVED);
+    save("Still");
+    waitUntil([&] { return alertTexts().contains(text("mob_alertsAndOverlays", "uploading")); }, "the capture");
+    const QImage frozen = looks();
+
+    // The controls have faded back in by now, beneath the still picture.
+    advance(1.2s);
+    ASSERT_EQ(*saved, 0) << "the capture is still running";
+    EXPECT_EQ(looks(), frozen);
+
+    waitUntil([&] { return *saved == 1; }, "the save");
+    advance(1s);
+    EXPECT_NE(looks(), frozen) << "the save button shows again";
+}
+
 } // namespace gearwick::test

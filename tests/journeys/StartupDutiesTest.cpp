@@ -119,6 +119,19 @@ TEST_F(PendingTuning, IsRestoredOnceWithItsBackground) {
     EXPECT_FALSE(TuningsProxy::hasPendingTuning());
 }
 
+TEST_F(PendingTuning, KeepsTheLoadingBoxUpUntilItsCarHasCome) {
+    service.inject("cars/hatch", Fault::stall());
+    launchAndWatch();
+    advanceUntilStalled(2);
+    advanceWithoutSettling(1s);
+    ASSERT_TRUE(withText("Coupe")) << "the catalogue and the translation are in";
+    EXPECT_THAT(alertTexts(), ElementsAre(text("mob_alertsAndOverlays", "loading")));
+
+    service.heal();
+    waitUntil([&] { return restored != nullptr; }, "the pending tuning");
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
 TEST_F(PendingTuning, OutlastsFailedRequestsButNotACarThatIsGone) {
     const struct {
         const char* request;

@@ -37,6 +37,15 @@ void AppDriver::quit() {
     kill();
 }
 
+void AppDriver::advanceUntilStalled(int count) {
+    const auto held = [&] { return service.stalledCount() >= count; };
+    for (int frame = 0; !held(); ++frame) {
+        ASSERT_LT(frame, 30s / FRAME) << "the requests were never held back";
+        ASSERT_TRUE(pumpUntil([&] { return held() || !runtime().hasBackgroundWork(); }));
+        advanceWithoutSettling(FRAME);
+    }
+}
+
 QString AppDriver::text(const QString& category, const QString& key) {
     return Language::current().translate(category, key);
 }

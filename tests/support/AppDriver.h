@@ -26,6 +26,9 @@ public:
     /// A normal exit.
     void quit();
 
+    /// Steps frames until the service holds back `count` requests. It settles before each frame, but not for those.
+    void advanceUntilStalled(int count);
+
     /// The user's language's text, as the application shows it but for its case.
     [[nodiscard]] static QString text(const QString& category, const QString& key);
 

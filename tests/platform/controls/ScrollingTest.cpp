@@ -158,8 +158,14 @@ TEST(LayoutTest, AGridFillsCentredPagesRowByRow) {
     const Arrangement grid = arrange(PagedGridLayout{10}, std::vector<QSizeF>(7, {100, 50}), {340, 120});
     EXPECT_EQ(grid.places[0], QRectF(10, 5, 100, 50));
     EXPECT_EQ(grid.places[5], QRectF(230, 65, 100, 50));
-    EXPECT_EQ(grid.places[6], QRectF(350, 5, 100, 50));
+    EXPECT_EQ(grid.places[6], QRectF(460, 35, 100, 50)) << "alone on its page";
     EXPECT_EQ(grid.contentSize, QSizeF(680, 120));
+
+    const Arrangement two = arrange(PagedGridLayout{10}, std::vector<QSizeF>(2, {100, 50}), {340, 120});
+    EXPECT_THAT(two.places, ElementsAre(QRectF(65, 35, 100, 50), QRectF(175, 35, 100, 50)));
+    const Arrangement five = arrange(PagedGridLayout{10}, std::vector<QSizeF>(5, {100, 50}), {340, 120});
+    EXPECT_EQ(five.places[2], QRectF(230, 5, 100, 50));
+    EXPECT_EQ(five.places[4], QRectF(120, 65, 100, 50));
 
     EXPECT_EQ(arrange(PagedGridLayout{}, {{0, 0}}, {0, 0}).places.size(), 1);
 }

@@ -67,8 +67,22 @@ void SnapshotCapture::scheduleNextStep() {
     });
 }
 
+/// The still picture goes on top of the car view's host, so that the host's controls, faded back in while the capture
+/// still runs, stay under it. It shows the car view's box as the host shows it, with whatever lies behind the car.
 void SnapshotCapture::freezeView() {
-    m_freezePicture = m_view.addNew<Image>(Texture::fromImage(m_view.copyToBitmap(), stage().contentScale()));
+    Sprite* host = m_view.parent();
+    if (!host) {
+        m_freezePicture = m_view.addNew<Image>(Texture::fromImage(m_view.copyToBitmap(), stage().contentScale()));
+    } else {
+        const int scale = stage().contentScale();
+        const QRectF box = m_view.transform().mapRect(QRectF(QPointF(), m_view.actualSize()));
+        const QImage still =
+            stage().drawToImage(*host, (box.size() * scale).toSize(),
+                                QTransform::fromTranslate(-box.x(), -box.y()) * QTransform::fromScale(scale, scale));
+        m_freezePicture = std::make_shared<Image>(Texture::fromImage(still, scale));
+        m_freezePicture->setPosition(box.topLeft());
+        host->addChild(m_freezePicture);
+    }
     m_freezePicture->setTouchable(false);
     m_frames.setVisible(false);
 }

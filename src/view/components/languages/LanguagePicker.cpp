@@ -47,8 +47,9 @@ QString LanguagePicker::buttonLabel() const {
 void LanguagePicker::buildDropDown() {
     const double diameter = button().width();
     list().setVirtual(false);
-    list().setSize(diameter, LIST_HEIGHT + BACKGROUND_END);
-    list().setPadding({0, 0, 0, BACKGROUND_END});
+    list().setSize(diameter, LIST_HEIGHT);
+    // The round end scrolls with the rows: the first three fill the list, and the last row can be pulled above it.
+    list().setLayout(VerticalLayout{.padding = {0, 0, 0, BACKGROUND_END}});
     list().setItemRenderer<LanguageItemRenderer>(diameter, ROW_HEIGHT);
 
     const auto background =

@@ -123,7 +123,8 @@ void TuningChrome::setSuspensionEnabled(bool enabled) {
 
 ChromeFade::Views TuningChrome::fadingViews() const {
     auto views = buttons();
-    views.insert(views.end(), {m_suspensionControl, m_progressHolder});
+    // The loading bar keeps telling how far the pictures have come.
+    views.push_back(m_suspensionControl);
     return views;
 }
 

@@ -34,7 +34,7 @@ public:
     void enableButtonsCamber(bool enabled);
     void setSuspensionEnabled(bool enabled);
 
-    /// All but the title.
+    /// All but the title and the loading bar.
     [[nodiscard]] ChromeFade::Views fadingViews() const;
 
     [[nodiscard]] TuningSuspensionControl& suspensionControl() const { return *m_suspensionControl; }

@@ -143,7 +143,8 @@ void TuningScreen::beginScreenShot(const Views& additionalViewsToHide, Callback<
     m_chrome->closeShareMenu();
 
     Views views = m_chrome->fadingViews();
-    views.insert(views.end(), {frameImage(), handleBarImage(), menuBackground(), m_menu});
+    views.insert(views.end(), {frameImage(), handleBarImage(), menuBackground()});
+    std::ranges::copy(m_menu->fadingViews(), std::back_inserter(views));
     if (hideBackButton)
         views.push_back(backButton());
     views.insert(views.end(), additionalViewsToHide.begin(), additionalViewsToHide.end());

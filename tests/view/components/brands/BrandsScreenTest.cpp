@@ -3,6 +3,7 @@
 #include "model/brands/Brand.h"
 #include "model/cars/Car.h"
 #include "model/core/Constants.h"
+#include "model/languages/Language.h"
 #include "platform/controls/List.h"
 #include "support/ViewDriver.h"
 #include "view/components/cars/FeaturedCarItemRenderer.h"
@@ -92,6 +93,21 @@ TEST_F(BrandsScreenTest, ThePickerMakesRoomForLogoutAndAWeakDeviceHasNoQualitySw
     step();
     EXPECT_EQ(named("languagePicker")->bounds().right(), named("logout")->x() - 10);
     EXPECT_EQ(named("garageButton")->bounds().right(), named("languagePicker")->x() - 10);
+}
+
+TEST_F(BrandsScreenTest, TheLanguageDropDownIsAsHighAsThreeRows) {
+    show();
+    std::vector<Language> languages;
+    for (const char* code : {"en-US", "de-DE", "fr-FR", "it-IT"})
+        languages.push_back({.code = code});
+    screen->setSelectedLanguage(languages.front());
+    screen->setLanguages(languages);
+    step();
+    tap(*named("languagePicker"));
+    step(0.5s);
+    const auto list = find<List<Language>>();
+    ASSERT_TRUE(list && isShown(*list));
+    EXPECT_EQ(list->height(), 105) << "its round end included";
 }
 
 } // namespace

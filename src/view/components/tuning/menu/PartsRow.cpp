@@ -98,6 +98,12 @@ void PartsRow::updateCaptions() {
     }
 }
 
+std::vector<std::shared_ptr<DisplayObject>> PartsRow::fadingViews() const {
+    std::vector<std::shared_ptr<DisplayObject>> views;
+    std::ranges::remove_copy(children(), std::back_inserter(views), m_brandList);
+    return views;
+}
+
 void PartsRow::setBrandsPanelVisible(bool visible) {
     m_brandList->setVisible(visible);
     m_partList->setVisible(!visible);

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] bool brandsPanelVisible() const { return m_brandList->visible(); }
     void setBrandsPanelVisible(bool visible);
 
+    /// What fades with the screen's chrome: all but the wheel brands, which only go out of sight with the menu.
+    [[nodiscard]] std::vector<std::shared_ptr<DisplayObject>> fadingViews() const;
+
     /// Null while the wheel settings are closed.
     [[nodiscard]] const std::shared_ptr<TuningDiskSettingsView>& partDiskSettingView() const { return m_settings; }
 

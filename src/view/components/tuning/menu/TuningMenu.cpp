@@ -47,6 +47,13 @@ TuningMenu::TuningMenu(TuningScreen& screen, const std::shared_ptr<Image>& arrow
     updateVisibility();
 }
 
+std::vector<std::shared_ptr<DisplayObject>> TuningMenu::fadingViews() const {
+    std::vector<std::shared_ptr<DisplayObject>> views;
+    std::ranges::remove_copy(children(), std::back_inserter(views), m_parts);
+    std::ranges::copy(m_parts->fadingViews(), std::back_inserter(views));
+    return views;
+}
+
 void TuningMenu::setPartSlots(const Slots& editableSlots, PaintPanels::Colors palette) {
     m_paint->setPalette(std::move(palette));
     m_tabs->setItems(tabSlots(editableSlots));

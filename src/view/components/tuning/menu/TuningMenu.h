@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] PartsRow& parts() const { return *m_parts; }
     [[nodiscard]] PaintPanels& paint() const { return *m_paint; }
+    /// What fades with the screen's chrome.
+    [[nodiscard]] std::vector<std::shared_ptr<DisplayObject>> fadingViews() const;
 
     void updateWithLanguage(const Language& language) override;
 
