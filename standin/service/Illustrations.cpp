@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -30,8 +32,9 @@ constexpr int CARD_HEIGHT = 140;
 constexpr int CARD_GAP = 18;
 constexpr int CARD_RADIUS = 14;
 constexpr int ICON_SIZE = 84;
-/// A bar button is drawn at twice its size in points, as on a phone, which keeps it inside the icon's column.
-constexpr double BAR_UNITS = 2;
+/// The size of the app's round buttons, in points. The icons are drawn larger, and a bar button by as much.
+constexpr int BUTTON_POINTS = 30;
+constexpr double BAR_UNITS = static_cast<double>(ICON_SIZE) / BUTTON_POINTS;
 /// The pixels of each unit of an interface picture.
 constexpr int TEXTURE_PIXELS = 4;
 /// The ends of a bar skin that keep their width when the bar stretches, in points.
@@ -104,17 +107,25 @@ void drawBar(Canvas& canvas, QPoint centre, const QImage& source, const HelpPage
                  QFont::Normal, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void drawTip(Canvas& canvas, const QRect& card, const HelpPage::Tip& tip, std::size_t language) {
+/// The width of the icons' column: a square, unless a bar button needs more.
+int iconColumn(const HelpPage& page) {
+    int column = CARD_HEIGHT;
+    for (const HelpPage::Tip& tip : page.tips)
+        column = std::max(column, static_cast<int>(tip.bar.width * BAR_UNITS) + 2 * CARD_GAP);
+    return column;
+}
+
+void drawTip(Canvas& canvas, const QRect& card, int column, const HelpPage::Tip& tip, std::size_t language) {
     canvas.fillWith(CARD);
     canvas.painter.drawRoundedRect(card, CARD_RADIUS, CARD_RADIUS);
 
-    const QPoint centre = card.topLeft() + QPoint(CARD_HEIGHT, CARD_HEIGHT) / 2;
+    const QPoint centre = card.topLeft() + QPoint(column, CARD_HEIGHT) / 2;
     const QImage source(QString(":/assets/textures/%1x/%2.png").arg(TEXTURE_PIXELS).arg(tip.icon));
     if (!source.isNull() && tip.bar.width > 0)
         drawBar(canvas, centre, source, tip.bar);
     else if (!source.isNull())
         canvas.painter.drawImage(QRect(centre - QPoint(ICON_SIZE, ICON_SIZE) / 2, QSize(ICON_SIZE, ICON_SIZE)), source);
-    canvas.write(card.adjusted(CARD_HEIGHT + CARD_GAP, 0, -CARD_GAP, 0), tip.text[language], TIP_PIXELS, QFont::Normal,
+    canvas.write(card.adjusted(column + CARD_GAP, 0, -CARD_GAP, 0), tip.text[language], TIP_PIXELS, QFont::Normal,
                  Qt::AlignVCenter);
 }
 
@@ -149,7 +160,7 @@ QImage helpPicture(std::size_t pageIndex, std::size_t language, Screen screen) {
     canvas.painter.fillRect(QRect({MARGIN, y + TITLE_PIXELS + 2 * CARD_RADIUS}, UNDERLINE), QColor(ACCENT));
     y += TITLE_HEIGHT;
     for (const HelpPage::Tip& tip : page.tips) {
-        drawTip(canvas, {MARGIN, y, width, CARD_HEIGHT}, tip, language);
+        drawTip(canvas, {MARGIN, y, width, CARD_HEIGHT}, iconColumn(page), tip, language);
         y += CARD_HEIGHT + CARD_GAP;
     }
     drawPageDots(canvas, pageIndex);
