@@ -117,7 +117,7 @@ void LoginScreenMediator::useRecordOrBrowser(const QString& typeOfSN, const QStr
                                         if (record)
                                             signInWith(*record);
                                         else
-                                            runtime().openInBrowser(pageUrl);
+                                            openInBrowser(pageUrl);
                                     }});
 }
 
@@ -143,7 +143,7 @@ void LoginScreenMediator::beginTwitter() {
     m_twitter.begin({m_attempt.lifetime(), [this](const std::optional<QString>& pageUrl, const QString& error) {
                          hideTwitterOverlay();
                          if (pageUrl)
-                             runtime().openInBrowser(*pageUrl);
+                             openInBrowser(*pageUrl);
                          showTwitterError(error);
                      }});
 }
@@ -161,6 +161,14 @@ void LoginScreenMediator::finishTwitter(const SocialSignIn& grant) {
         showTwitterError(error);
     };
     m_twitter.finish(users().httpClient(), grant.oauth_verifier, {m_attempt.lifetime(), onToken});
+}
+
+/// A browser that does not take the page ends the attempt as a failed sign-in does.
+void LoginScreenMediator::openInBrowser(const QString& pageUrl) {
+    if (users().handOffToBrowser(pageUrl))
+        return;
+    endAttempt();
+    AlertView::showBox(users().handOffRefusal());
 }
 
 void LoginScreenMediator::hideTwitterOverlay() {

@@ -31,6 +31,7 @@ private:
 
     void signInByPassword();
     void useRecordOrBrowser(const QString& typeOfSN, const QString& pageUrl);
+    void openInBrowser(const QString& pageUrl);
     void signInWith(const Notifications::SocialSignIn& record);
     void beginTwitter();
     void finishTwitter(const Notifications::SocialSignIn& grant);

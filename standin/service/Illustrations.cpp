@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -30,6 +32,15 @@ constexpr int CARD_HEIGHT = 140;
 constexpr int CARD_GAP = 18;
 constexpr int CARD_RADIUS = 14;
 constexpr int ICON_SIZE = 84;
+/// The size of the app's round buttons, in points. The icons are drawn larger, and a bar button by as much.
+constexpr int BUTTON_POINTS = 30;
+constexpr double BAR_UNITS = static_cast<double>(ICON_SIZE) / BUTTON_POINTS;
+/// The pixels of each unit of an interface picture.
+constexpr int TEXTURE_PIXELS = 4;
+/// The ends of a bar skin that keep their width when the bar stretches, in points.
+constexpr int BAR_CAP = 14;
+constexpr int BAR_CAPTION_POINTS = 6;
+constexpr int BAR_CAPTION_INSET = 1;
 constexpr int TIP_PIXELS = 32;
 constexpr int DOT_RADIUS = 7;
 constexpr int DOT_PITCH = 30;
@@ -70,15 +81,51 @@ struct Canvas {
     QPainter painter;
 };
 
-void drawTip(Canvas& canvas, const QRect& card, const HelpPage::Tip& tip, std::size_t language) {
+/// The white skin `source` as the app's bar button: its ends kept, its middle stretched, tinted, with the caption at
+/// its right end.
+void drawBar(Canvas& canvas, QPoint centre, const QImage& source, const HelpPage::Bar& bar) {
+    const int cap = BAR_CAP * TEXTURE_PIXELS;
+    const QSize size(bar.width * TEXTURE_PIXELS, source.height());
+    QImage button(size, QImage::Format_ARGB32_Premultiplied);
+    button.fill(Qt::transparent);
+    QPainter painter(&button);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, cap, size.height()), source, QRect(0, 0, cap, size.height()));
+    painter.drawImage(QRect(cap, 0, size.width() - 2 * cap, size.height()), source,
+                      QRect(cap, 0, source.width() - 2 * cap, size.height()));
+    painter.drawImage(QRect(size.width() - cap, 0, cap, size.height()), source,
+                      QRect(source.width() - cap, 0, cap, size.height()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(button.rect(), QColor(bar.tint));
+    painter.end();
+
+    QRect box(QPoint(), (QSizeF(size) * BAR_UNITS / TEXTURE_PIXELS).toSize());
+    box.moveCenter(centre);
+    canvas.painter.drawImage(box, button);
+    const int inset = static_cast<int>(BAR_CAPTION_INSET * BAR_UNITS);
+    canvas.write(box.adjusted(0, 0, -inset, 0), bar.caption, static_cast<int>(BAR_CAPTION_POINTS * BAR_UNITS),
+                 QFont::Normal, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+/// The width of the icons' column: a square, unless a bar button needs more.
+int iconColumn(const HelpPage& page) {
+    int column = CARD_HEIGHT;
+    for (const HelpPage::Tip& tip : page.tips)
+        column = std::max(column, static_cast<int>(tip.bar.width * BAR_UNITS) + 2 * CARD_GAP);
+    return column;
+}
+
+void drawTip(Canvas& canvas, const QRect& card, int column, const HelpPage::Tip& tip, std::size_t language) {
     canvas.fillWith(CARD);
     canvas.painter.drawRoundedRect(card, CARD_RADIUS, CARD_RADIUS);
 
-    const QPoint centre = card.topLeft() + QPoint(CARD_HEIGHT, CARD_HEIGHT) / 2;
-    if (const QImage source(QString(":/assets/textures/4x/%1.png").arg(tip.icon)); !source.isNull()) {
+    const QPoint centre = card.topLeft() + QPoint(column, CARD_HEIGHT) / 2;
+    const QImage source(QString(":/assets/textures/%1x/%2.png").arg(TEXTURE_PIXELS).arg(tip.icon));
+    if (!source.isNull() && tip.bar.width > 0)
+        drawBar(canvas, centre, source, tip.bar);
+    else if (!source.isNull())
         canvas.painter.drawImage(QRect(centre - QPoint(ICON_SIZE, ICON_SIZE) / 2, QSize(ICON_SIZE, ICON_SIZE)), source);
-    }
-    canvas.write(card.adjusted(CARD_HEIGHT + CARD_GAP, 0, -CARD_GAP, 0), tip.text[language], TIP_PIXELS, QFont::Normal,
+    canvas.write(card.adjusted(column + CARD_GAP, 0, -CARD_GAP, 0), tip.text[language], TIP_PIXELS, QFont::Normal,
                  Qt::AlignVCenter);
 }
 
@@ -113,7 +160,7 @@ QImage helpPicture(std::size_t pageIndex, std::size_t language, Screen screen) {
     canvas.painter.fillRect(QRect({MARGIN, y + TITLE_PIXELS + 2 * CARD_RADIUS}, UNDERLINE), QColor(ACCENT));
     y += TITLE_HEIGHT;
     for (const HelpPage::Tip& tip : page.tips) {
-        drawTip(canvas, {MARGIN, y, width, CARD_HEIGHT}, tip, language);
+        drawTip(canvas, {MARGIN, y, width, CARD_HEIGHT}, iconColumn(page), tip, language);
         y += CARD_HEIGHT + CARD_GAP;
     }
     drawPageDots(canvas, pageIndex);

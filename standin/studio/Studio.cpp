@@ -18,7 +18,7 @@ void addSharedThumbnails(CatalogueWriter& writer, const Car& car) {
     const auto thumbnailOf = [&car](const char* type) {
         return std::ranges::find(car.slots, type, &Slot::type)->parts.front().thumbnail;
     };
-    writer.addSharedThumbnails(thumbnailOf("body"), thumbnailOf("windows"));
+    writer.addSharedThumbnails(anyBodyThumbnail(), thumbnailOf("windows"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "model/users/UsersProxy.h"
 #include "support/AppEditorSteps.h"
 #include "support/AppSignInSteps.h"
 #include "view/components/auth/LoginScreen.h"
@@ -89,6 +90,24 @@ TEST_F(Sharing, AWatermarkedPictureAndItsMessageReachBothNetworks) {
         EXPECT_EQ(post.picture.size(), screenshot().size());
         EXPECT_TRUE(carriesWatermark(post.picture, stage().contentScale()));
     }
+}
+
+TEST_F(Sharing, AHandOffThatNoBrowserTakesEndsInAMessage) {
+    browser->refuses = true;
+    for (const QString button : {"faceBookButton", "vkButton"}) {
+        SCOPED_TRACE(button.toStdString());
+        chooseNetwork(button);
+        waitUntil([&] { return !alertTexts().isEmpty(); }, "the message");
+        EXPECT_EQ(alertTexts(), QStringList{text("mob_alertsAndOverlays", "no browser could open the page")});
+        EXPECT_EQ(facade().retrieveProxy<UsersProxy>().loginThroughSN(), UsersProxy::typeOfSN_none);
+        closeBox(*this);
+    }
+
+    browser->refuses = false;
+    chooseNetwork("faceBookButton");
+    consentInBrowser(*this);
+    enterMessage("Now");
+    waitForPosts(1);
 }
 
 TEST_F(Sharing, EachFailingStepEndsInItsMessageWithTheButtonsUsableAgain) {

@@ -87,6 +87,19 @@ TEST_F(SocialSignIn, ARefusedRecordGivesWayToTheBrowserWhileAFailedOneIsKept) {
     EXPECT_EQ(service.count(FACEBOOK.signInPattern), 4);
 }
 
+TEST_F(SocialSignIn, AHandOffThatNoBrowserTakesEndsInAMessage) {
+    browser->refuses = true;
+    for (const Network& network : {FACEBOOK, VK, TWITTER}) {
+        SCOPED_TRACE(network.button.toStdString());
+        tapNamed(network.button);
+        waitUntil([&] { return !alertTexts().isEmpty(); }, "the message");
+        EXPECT_THAT(alertTexts(), ElementsAre(text("mob_alertsAndOverlays", "no browser could open the page")));
+        EXPECT_EQ(facade().retrieveProxy<UsersProxy>().loginThroughSN(), UsersProxy::typeOfSN_none);
+        closeBox(*this);
+        EXPECT_TRUE(shown<LoginScreen>() && isAvailable(network.button));
+    }
+}
+
 TEST_F(SocialSignIn, TwitterSignsInThroughItsThreeStepsOnceForTwoQuickTaps) {
     service.inject(REQUEST_TOKEN, Fault::stall());
     tapNamed(TWITTER.button);

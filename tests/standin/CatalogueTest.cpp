@@ -160,6 +160,22 @@ TEST_F(Catalogue, EveryPictureThatADocumentNamesIsServed) {
     }
 }
 
+/// The app tints the white skin of its clean-cache button, and so does the help page that shows the button.
+TEST_F(Catalogue, TheHelpShowsATintedButtonInItsColour) {
+    constexpr QRgb CLEAN_CACHE_COLOR = 0xED1C24;
+    constexpr int LEAST_PIXELS = 1000;
+    const QJsonValue pages = client.get("/api/v1/translations/en-US?tags=mobile").json()["mobileAppHelper"];
+    for (const QString key : {"iphone-clean-cache", "ipad-clean-cache"}) {
+        const QImage page = QImage::fromData(client.get(pages[key].toString()).body);
+        int tinted = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x)
+                tinted += (page.pixel(x, y) & RGB_MASK) == CLEAN_CACHE_COLOR;
+        }
+        EXPECT_GT(tinted, LEAST_PIXELS) << key.toStdString();
+    }
+}
+
 TEST_F(Catalogue, EveryListedLanguageIsCompleteAndOthersGetEnglish) {
     const auto texts = [&](const QString& code) { return client.get("/api/v1/translations/" + code).json(); };
     const QJsonObject english = texts("en-US").toObject();

@@ -17,6 +17,8 @@ void answerLater(const Lifetime& owner, Answer answer) {
 } // namespace
 
 bool FakeBrowser::open(const QUrl& url) {
+    if (refuses)
+        return false;
     openedUrls.append(url.toString(QUrl::FullyEncoded));
     return true;
 }

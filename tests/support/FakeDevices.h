@@ -17,6 +17,8 @@ namespace gearwick::test {
 class FakeBrowser : public Browser {
 public:
     QStringList openedUrls;
+    /// Like a machine without a browser: nothing opens.
+    bool refuses = false;
 
     bool open(const QUrl& url) override;
 };

@@ -1,5 +1,6 @@
 #include "model/sharing/SharingService.h"
 
+#include "model/Notifications.h"
 #include "model/core/images/ImageWatermarker.h"
 #include "model/users/UsersProxy.h"
 #include "platform/runtime/Runtime.h"
@@ -16,8 +17,10 @@ constexpr double LOGO_SCALE = 8;
 } // namespace
 
 void SharingService::authorizeInBrowser(const QString& typeOfSN, const QString& url) {
-    retrieveProxy<UsersProxy>().setLoginThroughSN(typeOfSN);
-    runtime().openInBrowser(url);
+    auto& users = retrieveProxy<UsersProxy>();
+    users.setLoginThroughSN(typeOfSN);
+    if (!users.handOffToBrowser(url))
+        sendNotification(Notifications::SHARING_PREPARING_ERROR, users.handOffRefusal());
 }
 
 void SharingService::stampAndEncode(QImage& picture, const Callback<void(const QByteArray&)>& done) const {

@@ -27,7 +27,8 @@ public:
 protected:
     using Proxy::Proxy;
 
-    /// Leaves for the authorisation page `url`. The browser's return is read as the hand-off `typeOfSN`.
+    /// Leaves for the authorisation page `url`. The browser's return is read as the hand-off `typeOfSN`. When the
+    /// browser does not take the page, the preparation fails at once.
     static void authorizeInBrowser(const QString& typeOfSN, const QString& url);
     /// Stamps `picture` at once, and encodes it without holding up the frames.
     void stampAndEncode(QImage& picture, const Callback<void(const QByteArray& png)>& done) const;

@@ -174,6 +174,18 @@ void UsersProxy::setLoginThroughSN(const QString& typeOfSN) {
     setStored(PENDING_HAND_OFF, typeOfSN);
 }
 
+bool UsersProxy::handOffToBrowser(const QString& url) {
+    if (runtime().openInBrowser(url))
+        return true;
+    setLoginThroughSN(typeOfSN_none);
+    return false;
+}
+
+QString UsersProxy::handOffRefusal() const {
+    // The key reads as the English text, for a service that lacks it.
+    return httpClient().language.translate("mob_alertsAndOverlays", "no browser could open the page");
+}
+
 void UsersProxy::deleteAllCache() {
     showToast("\u0421ache deleted", CACHE_TOAST_DURATION);
     m_bookkeeping.deleteCacheOfEarlierCars();

@@ -56,6 +56,10 @@ public:
     /// One of the `typeOfSN_` texts. It outlasts the run, since the system may end that while the browser is open.
     [[nodiscard]] QString loginThroughSN() const;
     void setLoginThroughSN(const QString& typeOfSN);
+    /// Opens `url` in the system browser for the hand-off that loginThroughSN() names. When the browser does not take
+    /// it, the hand-off ends at once and the answer is false; handOffRefusal() then says so to the user.
+    [[nodiscard]] bool handOffToBrowser(const QString& url);
+    [[nodiscard]] QString handOffRefusal() const;
 
     /// The service takes no push tokens, so this sends nothing.
     void sendTokenId(const QString& /*userId*/ = {}) {}

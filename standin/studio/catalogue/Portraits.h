@@ -11,4 +11,7 @@ void addPortraits(Car& car);
 /// The part in a bright colour on a silver car, from its best angle and close up.
 QImage thumbnail(const Car& car, const Slot& slot, const Part& part);
 
+/// The picture of the body tab, which every car shares: a plain car that is none of the models.
+QImage anyBodyThumbnail();
+
 } // namespace standin::studio
