@@ -10,7 +10,7 @@ namespace gearwick::benchmark {
 
 namespace {
 
-// The same sums per pixel as the display list's tinting and brightening program.
+// The same sums per pixel as the display list's programs.
 constexpr auto VERTEX_SHADER = R"(
     attribute highp vec2 corner;
     uniform highp vec4 rect;
@@ -20,15 +20,20 @@ constexpr auto VERTEX_SHADER = R"(
         gl_Position = vec4(mix(rect.xy, rect.zw, corner), 0.0, 1.0);
     })";
 
-constexpr auto FRAGMENT_SHADER = R"(
+constexpr auto FRAGMENT_DECLARATIONS = R"(
     uniform sampler2D picture;
     uniform mediump vec4 color;
     uniform mediump float brightness;
     varying highp vec2 texel;
-    void main() {
-        mediump vec4 tinted = texture2D(picture, texel) * color;
-        gl_FragColor = vec4(clamp(tinted.rgb + brightness * tinted.a, 0.0, tinted.a), tinted.a);
-    })";
+    )";
+
+/// The least work for each kind of quad: a copy where nothing is tinted or brightened.
+constexpr std::array<const char*, 3> FRAGMENT_BODIES{
+    "gl_FragColor = texture2D(picture, texel);",
+    "gl_FragColor = texture2D(picture, texel) * color;",
+    R"(mediump vec4 tinted = texture2D(picture, texel) * color;
+       gl_FragColor = vec4(clamp(tinted.rgb + brightness * tinted.a, 0.0, tinted.a), tinted.a);)",
+};
 
 constexpr GLuint CORNER_ATTRIBUTE = 0;
 constexpr std::array<GLfloat, 8> CORNERS{0, 0, 1, 0, 0, 1, 1, 1};
@@ -41,21 +46,27 @@ BareDrawing::BareDrawing(QSize targetSize) {
         throw std::runtime_error("no OpenGL context for the bare drawing");
     m_gl.initializeOpenGLFunctions();
     m_target = std::make_unique<QOpenGLFramebufferObject>(targetSize);
-    m_program = std::make_unique<QOpenGLShaderProgram>();
-    m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX_SHADER);
-    m_program->addShaderFromSourceCode(QOpenGLShader::Fragment, FRAGMENT_SHADER);
-    m_program->bindAttributeLocation("corner", CORNER_ATTRIBUTE);
-    if (!m_program->link())
-        throw std::runtime_error("the bare drawing's program does not link");
-    m_rectUniform = m_program->uniformLocation("rect");
-    m_colorUniform = m_program->uniformLocation("color");
-    m_brightnessUniform = m_program->uniformLocation("brightness");
+    for (std::size_t kind = 0; kind < FRAGMENT_BODIES.size(); ++kind) {
+        Program& program = m_programs.at(kind);
+        program.program = std::make_unique<QOpenGLShaderProgram>();
+        program.program->addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX_SHADER);
+        program.program->addShaderFromSourceCode(QOpenGLShader::Fragment, QByteArray(FRAGMENT_DECLARATIONS) +
+                                                                              "void main() {" +
+                                                                              FRAGMENT_BODIES.at(kind) + "}");
+        program.program->bindAttributeLocation("corner", CORNER_ATTRIBUTE);
+        if (!program.program->link())
+            throw std::runtime_error("a program of the bare drawing does not link");
+        program.rect = program.program->uniformLocation("rect");
+        program.color = program.program->uniformLocation("color");
+        program.brightness = program.program->uniformLocation("brightness");
+    }
 }
 
 BareDrawing::~BareDrawing() {
     m_context.makeCurrent(&m_surface);
     m_gl.glDeleteTextures(static_cast<GLsizei>(m_textures.size()), m_textures.data());
-    m_program.reset();
+    for (Program& program : m_programs)
+        program.program.reset();
     m_target.reset();
     m_context.doneCurrent();
 }
@@ -93,18 +104,21 @@ void BareDrawing::draw(int index, Rgb background) {
     m_gl.glClear(GL_COLOR_BUFFER_BIT);
     m_gl.glEnable(GL_BLEND);
     m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_program->bind();
     m_gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
     m_gl.glEnableVertexAttribArray(CORNER_ATTRIBUTE);
     m_gl.glVertexAttribPointer(CORNER_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, 0, CORNERS.data());
+    const Program* bound = nullptr;
     for (const Quad& quad : m_stacks.at(index)) {
+        const Program& program = m_programs.at(quad.brightness != 0 ? 2 : quad.tint != NO_TINT ? 1 : 0);
+        if (std::exchange(bound, &program) != &program)
+            program.program->bind();
         const QColor tint = QColor::fromRgb(quad.tint);
-        m_program->setUniformValue(m_rectUniform, static_cast<float>(2 * quad.rect.left() / size.width() - 1),
-                                   static_cast<float>(1 - 2 * quad.rect.top() / size.height()),
-                                   static_cast<float>(2 * quad.rect.right() / size.width() - 1),
-                                   static_cast<float>(1 - 2 * quad.rect.bottom() / size.height()));
-        m_program->setUniformValue(m_colorUniform, tint.redF(), tint.greenF(), tint.blueF(), 1.0F);
-        m_program->setUniformValue(m_brightnessUniform, quad.brightness);
+        program.program->setUniformValue(program.rect, static_cast<float>(2 * quad.rect.left() / size.width() - 1),
+                                         static_cast<float>(1 - 2 * quad.rect.top() / size.height()),
+                                         static_cast<float>(2 * quad.rect.right() / size.width() - 1),
+                                         static_cast<float>(1 - 2 * quad.rect.bottom() / size.height()));
+        program.program->setUniformValue(program.color, tint.redF(), tint.greenF(), tint.blueF(), 1.0F);
+        program.program->setUniformValue(program.brightness, quad.brightness);
         m_gl.glBindTexture(GL_TEXTURE_2D, quad.texture);
         m_gl.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }

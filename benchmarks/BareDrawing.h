@@ -8,6 +8,7 @@
 #include <QOpenGLFunctions>
 #include <QRectF>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,8 @@ class QOpenGLShaderProgram;
 
 namespace gearwick::benchmark {
 
-/// The least that OpenGL must be told to draw a stack of tinted pictures: a context of its own, one program, one
-/// texture for each picture and one call for each quad. The measure for what the display list adds.
+/// The least that OpenGL must be told to draw a stack of tinted pictures: a context of its own, the plainest program
+/// for each quad, one texture for each picture and one call for each quad. The measure for what the display list adds.
 class BareDrawing {
 public:
     struct Picture {
@@ -50,12 +51,17 @@ private:
     QOpenGLContext m_context;
     QOpenGLFunctions m_gl;
     std::unique_ptr<QOpenGLFramebufferObject> m_target;
-    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    struct Program {
+        std::unique_ptr<QOpenGLShaderProgram> program;
+        int rect = 0;
+        int color = 0;
+        int brightness = 0;
+    };
+
+    /// A copy, a tint, and a tint with brightness.
+    std::array<Program, 3> m_programs;
     std::vector<std::vector<Quad>> m_stacks;
     std::vector<unsigned> m_textures;
-    int m_rectUniform = 0;
-    int m_colorUniform = 0;
-    int m_brightnessUniform = 0;
 };
 
 } // namespace gearwick::benchmark

@@ -1,10 +1,13 @@
-// The car view with the richest sample car on a phone's screen: how it opens from the cache, how smoothly it draws
-// meanwhile and while it turns, what a change of colour or height costs, what the car holds in memory and whether
-// it rests. Each figure stands beside the plainest code that does the same work, measured in the same run.
+// The car view alone with the richest sample car on a phone's screen: how it opens from the cache, how smoothly it
+// draws meanwhile and while it turns, what a change of colour or height costs, whether it keeps memory after it has
+// gone and whether it rests. Each figure stands beside the plainest code that does the same work, measured in the same
+// run; the user-path benchmark measures the whole application around it.
 
 #include "benchmarks/BareDrawing.h"
+#include "benchmarks/MachineLimit.h"
 #include "benchmarks/SampleCars.h"
 #include "benchmarks/Showroom.h"
+#include "benchmarks/UserPath.h"
 #include "model/core/images/BitmapDataUtil.h"
 #include "model/parts/MaterialGwkProvider.h"
 #include "model/parts/PartColor.h"
@@ -69,16 +72,11 @@ QImage decodeWithQt(const TileFile& tile) {
     return picture;
 }
 
-/// One thread reads, descrambles, decodes and uploads every picture, one after another.
-double plainLoop(const std::vector<TileFile>& tiles) {
-    std::vector<std::shared_ptr<Texture>> textures;
-    textures.reserve(tiles.size());
-    const double milliseconds = millisecondsOf([&] {
-        for (const TileFile& tile : tiles)
-            textures.push_back(Texture::fromImage(decodeWithQt(tile)));
-        Renderer::available()->finish();
-    });
-    return milliseconds;
+std::vector<PictureFile> picturesOf(const std::vector<TileFile>& tiles) {
+    std::vector<PictureFile> pictures;
+    for (const TileFile& tile : tiles)
+        pictures.push_back({tile.file, tile.url, tile.entryName, tile.scrambled});
+    return pictures;
 }
 
 /// The pictures of one frame as the view draws them, in pixels of the screen.
@@ -143,8 +141,6 @@ std::vector<Figure> measureCarView(const Setting& setting) {
 
     std::vector<double> openings;
     std::vector<double> longestFrames;
-    std::vector<double> addedMemory;
-    std::vector<double> decodedMemory;
     std::vector<TileFile> tileFiles;
     double heapAfterSecond = 0;
     double heapAfterLast = 0;
@@ -155,19 +151,17 @@ std::vector<Figure> measureCarView(const Setting& setting) {
             openings.push_back(open.milliseconds);
             longestFrames.push_back(open.longestFrame);
         }
-        addedMemory.push_back(static_cast<double>(open.addedBytes) / MEBIBYTE);
-        decodedMemory.push_back(static_cast<double>(Showroom::decodedBytes(showroom.tiles())) / MEBIBYTE);
         tileFiles = filesOf(showroom.tiles());
         showroom.close();
         if (index == 1)
-            heapAfterSecond = static_cast<double>(heapInUse()) / MEBIBYTE;
-        heapAfterLast = static_cast<double>(heapInUse()) / MEBIBYTE;
+            heapAfterSecond = residentBytes() / MEBIBYTE;
+        heapAfterLast = residentBytes() / MEBIBYTE;
     }
 
     std::vector<double> loops;
     loops.reserve(BASELINE_ROUNDS);
     for (int round = 0; round < BASELINE_ROUNDS; ++round)
-        loops.push_back(plainLoop(tileFiles));
+        loops.push_back(decodeOnAllCores(picturesOf(tileFiles)));
 
     showroom.open(car);
     const double turning = median(showroom.turn());
@@ -204,8 +198,8 @@ std::vector<Figure> measureCarView(const Setting& setting) {
     const QString tiles = QString::number(tileCount);
     const double frameAllowance = DISPLAY_FRAMES_ALLOWED * DISPLAY_FRAME_MS;
     return {
-        {"Opening " + tiles + " tiles from the cache, against a plain loop", "ms", median(openings), median(loops),
-         0.6},
+        {"The car view alone opening " + tiles + " tiles from the cache, against all cores", "ms", median(openings),
+         median(loops), 1.15},
         {"Longest frame while it opens, against a turning frame", "ms", median(longestFrames), turning, 10,
          frameAllowance},
         {"Turning frame, against bare GL drawing the same pictures", "ms", turning, bareTurning, 1.5},
@@ -214,8 +208,8 @@ std::vector<Figure> measureCarView(const Setting& setting) {
         {"Colour change: files read, decodings and uploads", "", static_cast<double>(colorWork), 0, 1, 0},
         {"Suspension change: frames until it shows", "frames", static_cast<double>(heightFrames), 1, 1},
         {"Suspension change: files read, decodings and uploads", "", static_cast<double>(heightWork), 0, 1, 0},
-        {"Memory added by the car, against its decoded pixels", "MiB", median(addedMemory), median(decodedMemory), 1.3},
-        {"Heap after 20 opens and closes, against after the second", "MiB", heapAfterLast, heapAfterSecond, 1.1},
+        {"Resident memory after 20 opens and closes, against after the second", "MiB", heapAfterLast, heapAfterSecond,
+         1.1},
         {"Frames drawn in 2 s by a car at rest", "frames", static_cast<double>(restingFrames), 0, 1, 0},
     };
 }

@@ -1,5 +1,6 @@
-// The offline download of a whole car, against curl fetching the same URLs into the same files.
+// The offline download of a whole car, against several curl processes fetching the same URLs into the same files.
 
+#include "benchmarks/MachineLimit.h"
 #include "benchmarks/SampleCars.h"
 #include "model/core/images/PictureCache.h"
 #include "model/parts/Part.h"
@@ -10,7 +11,7 @@
 #include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/FileSystem.h"
 
-#include <QProcess>
+#include <QDir>
 
 namespace gearwick::benchmark {
 namespace {
@@ -49,19 +50,6 @@ void download(test::TestRuntime& run, test::TestModel& model, const Car& car) {
     require(model.takeNotifications().contains("CarPartsDownloaded"), "the download failed");
 }
 
-QByteArray curlConfiguration(const QStringList& urls) {
-    QString lines;
-    for (const QString& url : urls)
-        lines +=
-            QString("url = \"%1\"\noutput = \"%2\"\n").arg(QUrl(url).toEncoded(), PictureCache::fileForCarPicture(url));
-    return lines.toUtf8();
-}
-
-void runCurl(const QString& configuration) {
-    const QStringList arguments{"--parallel", "--no-progress-meter", "--create-dirs", "--config", configuration};
-    require(QProcess::execute("curl", arguments) == 0, "curl failed");
-}
-
 /// A baseline that wrote nothing would be no baseline.
 void requireFilesOf(const QStringList& urls) {
     require(std::ranges::all_of(
@@ -84,8 +72,8 @@ std::vector<Figure> measureOfflineDownload(const Setting& setting) {
                                    }});
     download(run, model, *car);
     runtime().http().setFaultHook({});
-    const QString configuration = run.temporaryPath("curl.config");
-    require(files().write(configuration, curlConfiguration(urls)), "the list for curl cannot be written");
+    const QString lists = run.temporaryPath("curl");
+    require(QDir().mkpath(lists), "no folder for the lists of curl");
 
     const QString pictures = runtime().folders().cache + '/' + PictureCache::ROOT;
     std::vector<double> application;
@@ -94,11 +82,13 @@ std::vector<Figure> measureOfflineDownload(const Setting& setting) {
         files().remove(pictures);
         application.push_back(millisecondsOf([&] { download(run, model, *car); }));
         files().remove(pictures);
-        curl.push_back(millisecondsOf([&] { runCurl(configuration); }));
+        curl.push_back(fetchInParallel(
+            urls, [](int, const QString& url) { return PictureCache::fileForCarPicture(url); }, lists));
         requireFilesOf(urls);
     }
-    const QString what = QString("Offline download of %1 files, against curl --parallel").arg(urls.size());
-    return {{what, "ms", median(application), median(curl), 2}};
+    const QString what =
+        QString("Offline download of %1 files, against %2 curl processes").arg(urls.size()).arg(CURL_PROCESSES);
+    return {{what, "ms", median(application), median(curl), 1.1}};
 }
 
 const Registration registration{"offline-download", measureOfflineDownload};

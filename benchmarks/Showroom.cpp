@@ -12,8 +12,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include <malloc.h>
-
 #include <set>
 
 namespace gearwick::benchmark {
@@ -42,14 +40,8 @@ public:
 
 } // namespace
 
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 Open Showroom::open(const std::shared_ptr<Car>& car) {
     settleWorkers();
-    const std::size_t heapBefore = heapInUse();
     const auto host = std::make_shared<Host>();
     m_host = host;
     m_view = host->addNew<CarView>();
@@ -89,7 +81,6 @@ Open Showroom::open(const std::shared_ptr<Car>& car) {
     require(std::ranges::all_of(tiles(), [](const auto& tile) { return tile->texture() != nullptr; }),
             "a tile lacks its picture");
     settleWorkers();
-    result.addedBytes = heapInUse() - std::min(heapInUse(), heapBefore);
     runtime().http().setFaultHook({});
     return result;
 }
@@ -108,14 +99,6 @@ Tiles Showroom::tiles(std::optional<int> frame) const {
         const auto* layer = dynamic_cast<const PixelMaskDisplayObject*>(tile.parent());
         return (!frame || tile.frameIndex == *frame) && !(layer && layer->partSlotName == SlotName::MASKS);
     });
-}
-
-std::size_t Showroom::decodedBytes(const Tiles& tiles) {
-    std::size_t bytes = 0;
-    for (const auto& tile : tiles)
-        bytes +=
-            static_cast<std::size_t>(tile->texture()->pixelSize().width()) * tile->texture()->pixelSize().height() * 4;
-    return bytes;
 }
 
 std::vector<int> Showroom::frames() const {

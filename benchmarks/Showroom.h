@@ -16,14 +16,10 @@ namespace gearwick::benchmark {
 
 using Tiles = std::vector<std::shared_ptr<CarTile>>;
 
-/// The heap that is handed out, worker threads' included. On a software renderer it holds the textures as well.
-std::size_t heapInUse();
-
 /// What one opening of a car took.
 struct Open {
     double milliseconds = 0;
     double longestFrame = 0;
-    std::size_t addedBytes = 0;
     int requests = 0;
 };
 
@@ -43,7 +39,6 @@ public:
 
     /// The tiles that draw, in drawing order; those of the masks slot only cut.
     [[nodiscard]] Tiles tiles(std::optional<int> frame = {}) const;
-    [[nodiscard]] static std::size_t decodedBytes(const Tiles& tiles);
     /// The frames that the car has, in the order of a turn.
     [[nodiscard]] std::vector<int> frames() const;
 

@@ -1,7 +1,9 @@
 #include "benchmarks/Benchmark.h"
+#include "benchmarks/UserPath.h"
 #include "platform/runtime/PerRun.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QProcess>
 
 #include <cstdio>
 #include <map>
@@ -25,23 +27,37 @@ void printRow(const Figure& figure) {
     std::fflush(stdout);
 }
 
-/// Runs the benchmarks of the given names, or all. False when a figure falls short or a benchmark fails.
+/// Runs one benchmark in this process. False when a figure falls short or the benchmark fails.
+bool runOne(const Setting& setting, const QString& name) {
+    bool passed = true;
+    try {
+        for (const Figure& figure : measurements().at(name)(setting)) {
+            printRow(figure);
+            passed = passed && figure.passes();
+        }
+    } catch (const std::exception& error) {
+        std::printf("%s failed: %s\n", qPrintable(name), error.what());
+        passed = false;
+    }
+    std::fflush(stdout);
+    resetPerRunValues();
+    return passed;
+}
+
+/// Runs the benchmarks of the given names, or all, each in a process of its own, so that none inherits the memory,
+/// threads or caches of another. False when a figure falls short or a benchmark fails.
 bool run(const Setting& setting, const QStringList& names) {
     std::printf("%-58s %10s %10s %-7s %6s  %s\n", "", "measured", "baseline", "", "ratio", "bar");
+    std::fflush(stdout);
     bool passed = true;
     for (const auto& [name, measure] : measurements()) {
         if (!names.isEmpty() && !names.contains(name))
             continue;
-        try {
-            for (const Figure& figure : measure(setting)) {
-                printRow(figure);
-                passed = passed && figure.passes();
-            }
-        } catch (const std::exception& error) {
-            std::printf("%s failed: %s\n", qPrintable(name), error.what());
-            passed = false;
-        }
-        resetPerRunValues();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {setting.standInFolder, "--only", name});
+        passed =
+            child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && passed;
     }
     return passed;
 }
@@ -60,11 +76,28 @@ double median(std::vector<double> values) {
 } // namespace gearwick::benchmark
 
 int main(int argc, char** argv) {
-    const QGuiApplication application(argc, argv);
-    const QStringList arguments = QGuiApplication::arguments();
+    using namespace gearwick::benchmark;
+    const QStringList arguments = [&] {
+        QStringList all;
+        for (int index = 0; index < argc; ++index)
+            all += QString::fromLocal8Bit(argv[index]);
+        return all;
+    }();
+    // The runs that the user-path benchmark starts, each given the clock at its start.
+    if (arguments.size() == 6 && arguments[2] == "--user-path") {
+        const QApplication application(argc, argv);
+        return runUserPath(arguments[3], arguments[4], arguments[1].toLongLong(), arguments[5]);
+    }
+    if (arguments.size() == 4 && arguments[2] == "--bare-window") {
+        const QGuiApplication application(argc, argv);
+        return showBareWindow(arguments[1].toLongLong(), arguments[3]);
+    }
+    const QApplication application(argc, argv);
     if (arguments.size() < 2) {
         std::fputs("usage: gearwick-bench STAND-IN-FOLDER [BENCHMARK...]\n", stderr);
         return 2;
     }
-    return gearwick::benchmark::run({arguments[1]}, arguments.mid(2)) ? 0 : 1;
+    if (arguments.size() == 4 && arguments[2] == "--only")
+        return runOne({arguments[1]}, arguments[3]) ? 0 : 1;
+    return run({arguments[1]}, arguments.mid(2)) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "platform/display/Texture.h"
 
+#include "platform/display/FreedPixels.h"
 #include "platform/display/Stage.h"
 #include "platform/display/gl/Renderer.h"
 
@@ -48,6 +49,7 @@ void Texture::upload() const {
     m_gpu = renderer->upload(m_image);
     if (m_reload) {
         m_gpu->setReload(*m_reload);
+        noteFreedPixels(m_image.sizeInBytes());
         m_image = {};
     }
 }

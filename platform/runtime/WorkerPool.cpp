@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QThread>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <list>
@@ -22,6 +24,7 @@ constexpr std::chrono::milliseconds DELIVERY_BUDGET{4};
 constexpr int CANCEL_LOOKAHEAD = 64;
 constexpr int MIN_THREADS = 2;
 constexpr int MAX_THREADS = 8;
+constexpr int TRIM_THRESHOLD = 1 << 20;
 
 std::size_t threadLimit() {
     // One core is left to the application's thread.
@@ -162,12 +165,26 @@ private:
     bool m_stopping = false;
 };
 
-WorkerPool::WorkerPool() : m_queue(std::make_unique<Queue>()) {}
+WorkerPool::WorkerPool() : m_queue(std::make_unique<Queue>()) {
+    // Results are made in the workers' pools of the allocator and mostly freed on the application's thread. By default
+    // the allocator raises the size at which it gives a pool's free top back with every large block freed, so that
+    // after a car each worker's pool would keep megabytes that nobody uses.
+    mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
+}
 
 WorkerPool::~WorkerPool() = default;
 
 bool WorkerPool::isBusy() const {
     return m_queue->isBusy();
+}
+
+void WorkerPool::returnFreedMemory(Lifetime owner) {
+    add(
+        [] {
+            malloc_trim(0);
+            return std::size_t{0};
+        },
+        {std::move(owner), [] {}});
 }
 
 void WorkerPool::add(std::function<std::size_t()> work, Callback<void()> done) {

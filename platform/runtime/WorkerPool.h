@@ -33,6 +33,11 @@ public:
             {std::move(owner), [result, done = std::move(done)]() mutable { done(std::move(*result)); }});
     }
 
+    /// Hands back to the system, on a worker, the memory that freed pictures leave in the allocator's pools. A picture
+    /// decoded on a worker and freed on the application's thread leaves its pages with the worker's pool, which keeps
+    /// them; call this when a burst of pictures has gone, such as a car's.
+    void returnFreedMemory(Lifetime owner);
+
     /// Whether a job whose owner lives has yet to report.
     [[nodiscard]] bool isBusy() const;
 

@@ -1,5 +1,6 @@
 #include "platform/display/gl/GpuTexture.h"
 
+#include "platform/display/FreedPixels.h"
 #include "platform/display/gl/GraphicsContext.h"
 
 namespace gearwick {
@@ -51,6 +52,7 @@ GpuTexture::~GpuTexture() {
     if (m_framebuffer != 0)
         gl.glDeleteFramebuffers(1, &m_framebuffer);
     gl.glDeleteTextures(1, &m_id);
+    noteFreedPixels(qsizetype{m_size.width()} * m_size.height() * 4);
 }
 
 void GpuTexture::bind(bool smooth) {
