@@ -16,8 +16,7 @@ constexpr double LOGO_SCALE = 8;
 } // namespace
 
 void SharingService::authorizeInBrowser(const QString& typeOfSN, const QString& url) {
-    retrieveProxy<UsersProxy>().setLoginThroughSN(typeOfSN);
-    runtime().openInBrowser(url);
+    runtime().openInBrowser(retrieveProxy<UsersProxy>().beginHandOff(typeOfSN, url));
 }
 
 void SharingService::stampAndEncode(QImage& picture, const Callback<void(const QByteArray&)>& done) const {

@@ -55,7 +55,13 @@ public:
 
     /// One of the `typeOfSN_` texts. It outlasts the run, since the system may end that while the browser is open.
     [[nodiscard]] QString loginThroughSN() const;
+    /// Sets a hand-off that carries no `state`, and so ends the one before.
     void setLoginThroughSN(const QString& typeOfSN);
+    /// Starts the hand-off `typeOfSN` to the page `pageUrl`, whose URL has a query: stores it with a fresh, unguessable
+    /// `state` and returns the URL with that state, which the network hands back beside its answer.
+    [[nodiscard]] QString beginHandOff(const QString& typeOfSN, const QString& pageUrl);
+    /// The `state` of the pending hand-off; empty when it has none.
+    [[nodiscard]] QString handOffState() const;
 
     /// The service takes no push tokens, so this sends nothing.
     void sendTokenId(const QString& /*userId*/ = {}) {}
