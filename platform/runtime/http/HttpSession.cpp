@@ -4,6 +4,7 @@
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 
 #include <algorithm>
@@ -170,6 +171,12 @@ QStringList HttpSession::openRequests() const {
             urls += transfer->url();
     }
     return urls;
+}
+
+void HttpSession::clearCookies() {
+    // A manager deletes the jar that it is the parent of.
+    if (m_mainLane)
+        m_mainLane->setCookieJar(new QNetworkCookieJar(m_mainLane.get()));
 }
 
 QNetworkAccessManager& HttpSession::laneFor(const HttpRequest& request) {

@@ -7,6 +7,8 @@
 #include "model/core/http/HttpClient.h"
 #include "model/users/StoredSignIn.h"
 #include "model/users/UserStore.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/KeyValueStore.h"
 
 #include <QDateTime>
@@ -160,6 +162,8 @@ void UsersProxy::extendSession() {
 
 void UsersProxy::logoutCurrentUser() {
     httpClient().isUserSigned = false;
+    // The session cookie would otherwise go along with the next account's sign-in and requests.
+    runtime().http().clearCookies();
     m_currentUser.reset();
     for (const char* key : {USER_JSON, PENDING_HAND_OFF, HAND_OFF_STATE, TRANSLATIONS_REFRESHED})
         m_store.remove(key);
