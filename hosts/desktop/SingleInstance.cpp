@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -26,8 +27,20 @@ constexpr auto RETRY_INTERVAL = 50ms;
 constexpr qint64 MAX_MESSAGE_BYTES = 1 << 20;
 constexpr auto RECEIPT = "\n";
 
+constexpr auto SOCKET_PREFIX = "gearwick-";
+
 int millisecondsLeft(const QDeadlineTimer& deadline) {
     return static_cast<int>(deadline.remainingTime());
+}
+
+/// A process that was killed leaves its socket behind, and its address in the lock file. Whoever holds the lock is
+/// the only one who could listen there, so the socket is dead; it goes if it is one of ours.
+void removeDeadSocket(const QString& address) {
+    struct stat status {};
+    if (!address.isEmpty() && QFileInfo(address).fileName().startsWith(SOCKET_PREFIX) &&
+        lstat(QFile::encodeName(address).constData(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+        status.st_uid == getuid())
+        QFile::remove(address);
 }
 
 } // namespace
@@ -43,6 +56,8 @@ bool SingleInstance::claimOrHandOver(const QStringList& arguments) {
     const QDeadlineTimer deadline(HAND_OVER_PATIENCE);
     while (!deadline.hasExpired()) {
         if (flock(m_lockFile.handle(), LOCK_EX | LOCK_NB) == 0) {
+            m_lockFile.seek(0);
+            removeDeadSocket(QFile::decodeName(m_lockFile.readAll()));
             m_lockFile.resize(0);
             return true;
         }
@@ -66,7 +81,7 @@ void SingleInstance::listen(InvokeHandler handler) {
     });
 
     // Not in the storage folder, whose path may be longer than a socket's can be.
-    const QString name = "/gearwick-" + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name = '/' + (SOCKET_PREFIX + QUuid::createUuid().toString(QUuid::Id128));
     for (const QString& folder : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), QString("/tmp")}) {
         if (!folder.isEmpty() && m_server->listen(folder + name) && m_lockFile.seek(0) &&
             m_lockFile.write(QFile::encodeName(m_server->fullServerName())) > 0)

@@ -28,8 +28,11 @@ Runtime::Runtime(RuntimeOptions options, Devices devices)
     if (currentRuntime)
         throw std::logic_error("There is a runtime already");
     currentRuntime = this;
-    QDir().mkpath(folders().cache);
-    QDir().mkpath(folders().storage);
+    // The folders may have been made by an earlier build, open to everyone.
+    for (const QString& folder : {folders().cache, folders().storage}) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 Runtime::~Runtime() {

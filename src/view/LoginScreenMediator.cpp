@@ -112,12 +112,12 @@ void LoginScreenMediator::signInByPassword() {
 
 void LoginScreenMediator::useRecordOrBrowser(const QString& typeOfSN, const QString& pageUrl) {
     endAttempt();
-    users().setLoginThroughSN(typeOfSN);
-    NetworkRecords::read(typeOfSN, {m_recordLookup.lifetime(), [this, pageUrl](const auto& record) {
+    const QString pageWithState = users().beginHandOff(typeOfSN, pageUrl);
+    NetworkRecords::read(typeOfSN, {m_recordLookup.lifetime(), [this, pageWithState](const auto& record) {
                                         if (record)
                                             signInWith(*record);
                                         else
-                                            openInBrowser(pageUrl);
+                                            openInBrowser(pageWithState);
                                     }});
 }
 

@@ -79,7 +79,13 @@ Response implicitGrantPage(const Request& request, Records& records, const Netwo
     records.grant(network, token, request.query.value("scope"));
     returned["access_token"] = token;
     returned["expires_in"] = "0";
-    return consentPage(network, redirect + '#' + urlEncoded(returned), redirect + "#error=access_denied",
+    // The client's own value goes back as it came, refused or not, so that the client knows its answer.
+    Fields denied{{"error", "access_denied"}};
+    if (request.query.contains("state")) {
+        returned["state"] = request.query.value("state");
+        denied["state"] = request.query.value("state");
+    }
+    return consentPage(network, redirect + '#' + urlEncoded(returned), redirect + '#' + urlEncoded(denied),
                        records.options);
 }
 

@@ -9,6 +9,8 @@
 #include "support/AppDriver.h"
 #include "view/components/core/ClickLoop.h"
 
+#include <QSet>
+
 namespace gearwick::test {
 namespace {
 
@@ -92,7 +94,9 @@ TEST_F(Startup, SubscribesForPushWhereTheDeviceHasIt) {
     EXPECT_EQ(push->badgeNumber, 0);
 }
 
-TEST_F(Startup, AReturnUrlIsReadByThePendingMode) {
+/// In a URL, "FB" stands for the scheme of the Facebook sign-in, "VK" for that of VK, and "STATE" for the state that
+/// went out with the hand-off.
+TEST_F(Startup, AReturnUrlIsReadByThePendingModeAndCountsOnlyFromItsOwnHandOff) {
     struct Case {
         QString mode;
         std::optional<QStringList> arguments;
@@ -100,15 +104,26 @@ TEST_F(Startup, AReturnUrlIsReadByThePendingMode) {
         bool staysPending = false;
     };
     const std::vector<Case> cases{
-        {"typeOfSN_VK", {{"vk1://authorize#access_token=a%2Fb&user_id=7,more#x=1"}}, "7 a/b"},
-        {"typeOfSN_VK", {{"vk1://authorize#access_token=a"}}, ""},
-        {"typeOfSN_FB", {{"fb1://authorize#access_token=t#user_id=9"}}, "t"},
-        {"typeOfSN_FB", {{"fb1://authorize?access_token=t"}}, ""},
-        {"typeOfSN_FB", {{"fb1://authorize#garbage"}}, ""},
+        {"typeOfSN_VK", {{"VK://authorize#access_token=a%2Fb&state=STATE&user_id=7,more#x=1"}}, "7 a/b"},
+        {"typeOfSN_VK", {{"VK://authorize#access_token=a&state=STATE"}}, ""},
+        {"typeOfSN_FB", {{"FB://authorize#access_token=t&state=STATE#user_id=9"}}, "t"},
+        {"typeOfSN_FB", {{"FB://authorize?access_token=t&state=STATE"}}, ""},
+        {"typeOfSN_FB", {{"FB://authorize#garbage"}}, ""},
         {"typeOfSN_TW", {{"gearwick://twitter?oauth_token=o&oauth_verifier=v"}}, "o v"},
         {"typeOfSN_TW", QStringList(), "", true},
         {"typeOfSN_TW", std::nullopt, ""},
-        {"typeOfSN_none", {{"fb1://authorize#access_token=t"}}, ""},
+        {"typeOfSN_none", {{"FB://authorize#access_token=t&state=STATE"}}, ""},
+        // What another page or app may hand over while a hand-off is pending.
+        {"typeOfSN_FB", {{"javascript://authorize#access_token=t&state=STATE"}}, ""},
+        {"typeOfSN_FB", {{"mailto:me#access_token=t&state=STATE"}}, ""},
+        {"typeOfSN_FB", {{"x-evil://authorize#access_token=t&state=STATE"}}, ""},
+        {"typeOfSN_FB", {{"VK://authorize#access_token=t&state=STATE"}}, ""},
+        {"typeOfSN_VK", {{"FB://authorize#access_token=t&user_id=7&state=STATE"}}, ""},
+        {"typeOfSN_TW", {{"x-evil://twitter?oauth_token=o&oauth_verifier=v"}}, ""},
+        {"typeOfSN_FB", {{"FB://authorize#access_token=t"}}, ""},
+        {"typeOfSN_FB", {{"FB://authorize#access_token=t&state="}}, ""},
+        {"typeOfSN_FB", {{"FB://authorize#access_token=t&state=0123456789abcdef0123456789abcdef"}}, ""},
+        {"typeOfSN_VK", {{"VK://authorize#access_token=t&user_id=7&state=STATEx"}}, ""},
     };
     launch();
     auto& users = facade().retrieveProxy<UsersProxy>();
@@ -116,14 +131,26 @@ TEST_F(Startup, AReturnUrlIsReadByThePendingMode) {
     facade().observe(Notifications::SN_USER_LOGGED_IN, lifetime(), [&](const Notifications::SocialSignIn& body) {
         sent = QStringList{body.user_id, body.access_token, body.oauth_token, body.oauth_verifier}.join(' ').trimmed();
     });
+    QSet<QString> states;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.value_or(QStringList()).join(' ').toStdString());
         sent.clear();
-        users.setLoginThroughSN(c.mode);
-        runtime().invoke({c.arguments});
+        const QString page = users.beginHandOff(c.mode, "https://example.com/dialog?client_id=1");
+        const QString state = users.handOffState();
+        EXPECT_EQ(page, "https://example.com/dialog?client_id=1&state=" + state);
+        EXPECT_EQ(state.size(), 32);
+        states.insert(state);
+        std::optional<QStringList> arguments = c.arguments;
+        if (arguments) {
+            arguments->replaceInStrings("FB", "fb" + constants().FACEBOOK_APP_ID);
+            arguments->replaceInStrings("VK", "vk" + constants().VK_API_ID);
+            arguments->replaceInStrings("STATE", state);
+        }
+        runtime().invoke({arguments});
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(users.loginThroughSN(), c.staysPending ? c.mode : "typeOfSN_none");
     }
+    EXPECT_EQ(states.size(), cases.size());
 }
 
 } // namespace

@@ -110,6 +110,28 @@ TEST_F(Sharing, AHandOffThatNoBrowserTakesEndsInAMessage) {
     waitForPosts(1);
 }
 
+/// Any page may hand the app a URL while the user is in the browser, with a token that the network gave a stranger.
+TEST_F(Sharing, AReturnToAnotherSchemeOrHandOffKeepsNoTokenAndPostsNothing) {
+    using Forgery = StandIn::Forgery;
+    size_t posts = 0;
+    for (const QString button : {"faceBookButton", "vkButton"}) {
+        for (const Forgery forgery : {Forgery::OtherScheme, Forgery::OtherState, Forgery::NoState}) {
+            SCOPED_TRACE(button.toStdString() + ' ' + std::to_string(static_cast<int>(forgery)));
+            chooseNetwork(button);
+            waitUntil([&] { return !browser->openedUrls.isEmpty(); }, "the browser");
+            returnFromBrowser(*this, service.forgedReturn(browser->openedUrls.takeLast(), forgery));
+            advance(1s);
+            EXPECT_FALSE(shown<TuningSharingPopUp>());
+            EXPECT_EQ(service.count("photos.getWallUploadServer"), 0);
+        }
+        chooseNetwork(button);
+        consentInBrowser(*this);
+        enterMessage("Mine");
+        waitForPosts(++posts);
+        waitUntil([&] { return alertTexts() == QStringList{text("mob_saving", "done")}; }, "the outcome");
+    }
+}
+
 TEST_F(Sharing, EachFailingStepEndsInItsMessageWithTheButtonsUsableAgain) {
     struct Case {
         QString network;

@@ -1,4 +1,5 @@
 #include "model/users/UsersProxy.h"
+#include "platform/runtime/storage/EncryptedStore.h"
 #include "support/AppSignInSteps.h"
 #include "view/components/auth/LoginScreen.h"
 #include "view/components/tunings/TuningsListScreen.h"
@@ -49,6 +50,13 @@ protected:
     }
 
     bool isAvailable(const QString& button) { return named(button)->touchable() && named(button)->alpha() == 1; }
+
+    QStringList encryptedItemNames() {
+        QStringList names;
+        runtime().encryptedStore().read({lifetime(), [&](const auto& items) { names = items.value().keys(); }});
+        settle();
+        return names;
+    }
 };
 
 TEST_F(SocialSignIn, FacebookAndVkSignInThroughTheBrowserOnceAndThenFromTheirRecords) {
@@ -64,6 +72,29 @@ TEST_F(SocialSignIn, FacebookAndVkSignInThroughTheBrowserOnceAndThenFromTheirRec
         EXPECT_EQ(service.count(network.signInPattern), 2);
     }
     EXPECT_EQ(service.requests(VK.signInPattern).back().form["userId"], "7002");
+}
+
+/// Any page may hand the app a URL while the user is in the browser, with a token that the network gave a stranger.
+TEST_F(SocialSignIn, AReturnToAnotherSchemeOrHandOffSignsInNobodyAndStoresNothing) {
+    using Forgery = StandIn::Forgery;
+    for (const Network& network : {FACEBOOK, VK}) {
+        const QStringList secrets = encryptedItemNames();
+        for (const Forgery forgery : {Forgery::OtherScheme, Forgery::OtherState, Forgery::NoState}) {
+            SCOPED_TRACE(network.button.toStdString() + ' ' + std::to_string(static_cast<int>(forgery)));
+            tapNamed(network.button);
+            waitUntil([&] { return !browser->openedUrls.isEmpty(); }, "the browser");
+            returnFromBrowser(*this, service.forgedReturn(browser->openedUrls.takeLast(), forgery));
+            advance(1s);
+            EXPECT_EQ(service.count(network.signInPattern), 0);
+            EXPECT_EQ(encryptedItemNames(), secrets);
+            EXPECT_EQ(facade().retrieveProxy<UsersProxy>().loginThroughSN(), UsersProxy::typeOfSN_none);
+            EXPECT_TRUE(shown<LoginScreen>() && isAvailable(network.button));
+            EXPECT_THAT(alertTexts(), IsEmpty());
+        }
+        tapNamed(network.button);
+        consentInBrowser(*this);
+        leaveSignedIn();
+    }
 }
 
 TEST_F(SocialSignIn, ARefusedRecordGivesWayToTheBrowserWhileAFailedOneIsKept) {

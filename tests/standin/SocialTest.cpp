@@ -2,6 +2,7 @@
 #include "standin/service/OAuthSignature.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace gearwick::test {
 namespace {
@@ -80,6 +81,23 @@ TEST_F(Social, ConsentPagesShowTheHandOverCommandAndServeOnlyTheApp) {
 
     const QByteArray hostile = client.get(setting("TW_CALLBACK") + "?oauth_token=%22%3E%3Cscript%3E';reboot").body;
     EXPECT_FALSE(hostile.contains("<script") || hostile.contains("';"));
+}
+
+TEST_F(Social, TheTokenDialogsHandTheClientsStateBackWithEitherAnswer) {
+    static const QRegularExpression denyLink(R"re(id="deny" href="([^"]+)")re");
+    const QString pages[]{
+        tokenPage(setting("FACEBOOK_WEB_URL") + "/dialog/oauth", "fb", setting("FACEBOOK_APP_ID"), ""),
+        tokenPage(setting("VK_OAUTH_URL") + "/authorize", "vk", setting("VK_API_ID"), "wall"),
+    };
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString withState = page + "&state=a%20b%26c";
+        EXPECT_EQ(valuesAfter('#', standIn.consent(withState))["state"], "a b&c");
+        const QString denied =
+            denyLink.match(QString::fromUtf8(client.get(withState).body)).captured(1).replace("&amp;", "&");
+        EXPECT_EQ(valuesAfter('#', denied), (Fields{{"error", "access_denied"}, {"state", "a b&c"}}));
+        EXPECT_FALSE(valuesAfter('#', standIn.consent(page)).contains("state"));
+    }
 }
 
 TEST_F(Social, APictureReachesTheVkWallOnlyThroughAllItsSteps) {

@@ -10,6 +10,7 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 #include <condition_variable>
 #include <stdexcept>
@@ -251,6 +252,18 @@ QString StandIn::consent(const QString& pageUrl) {
     if (target.isEmpty())
         throw std::runtime_error("no consent page at " + pageUrl.toStdString());
     return target.startsWith("http:") ? consent(target) : target;
+}
+
+QString StandIn::forgedReturn(const QString& pageUrl, Forgery forgery) {
+    QUrl page(pageUrl);
+    QUrlQuery query(page);
+    query.removeAllQueryItems("state");
+    if (forgery == Forgery::OtherState)
+        query.addQueryItem("state", "0123456789abcdef0123456789abcdef");
+    if (forgery != Forgery::OtherScheme)
+        page.setQuery(query);
+    const QString returned = consent(page.toString());
+    return forgery == Forgery::OtherScheme ? "x-evil" + returned.mid(returned.indexOf(':')) : returned;
 }
 
 void StandIn::revokeTokens() {

@@ -110,6 +110,15 @@ public:
     /// Plays the user who allows access on the Facebook, VK or Twitter page that the app opened in the browser.
     /// Returns the URL with which the browser invokes the app; throws when the page refuses the app's request.
     QString consent(const QString& pageUrl);
+    /// How a stranger's return URL differs from the one that the app's own hand-off would get.
+    enum class Forgery {
+        OtherScheme, ///< The hand-off's own state, in the scheme "x-evil" in place of the app's.
+        OtherState,  ///< From a hand-off of the stranger's, with a state of its own.
+        NoState,     ///< From a hand-off of the stranger's without a state.
+    };
+    /// Plays a stranger who allows access on the page that `pageUrl` names, or on one like it, and hands the app a
+    /// return URL that carries a token that the network really granted, forged as `forgery` says.
+    QString forgedReturn(const QString& pageUrl, Forgery forgery);
     /// Makes every token that a social network has handed out invalid.
     void revokeTokens();
     /// Makes every session cookie invalid.

@@ -4,6 +4,7 @@
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 
 #include <algorithm>
@@ -190,6 +191,12 @@ QStringList HttpSession::openRequests() const {
             urls += transfer->url();
     }
     return urls;
+}
+
+void HttpSession::clearCookies() {
+    // A manager deletes the jar that it is the parent of.
+    if (m_mainLane)
+        m_mainLane->network.setCookieJar(new QNetworkCookieJar(&m_mainLane->network));
 }
 
 HttpSession::Lane& HttpSession::laneFor(const HttpRequest& request) {

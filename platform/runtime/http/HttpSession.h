@@ -27,6 +27,9 @@ public:
     /// Their URLs.
     [[nodiscard]] QStringList openRequests() const;
 
+    /// Forgets every cookie that the answers have set, so that no later request carries them.
+    void clearCookies();
+
     /// `hook` is told of every request, and makes it a transport failure by answering true.
     void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
 

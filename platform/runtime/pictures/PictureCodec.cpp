@@ -47,8 +47,11 @@ QImage decodePng(const QByteArray& bytes) {
 
     QImage picture(static_cast<int>(header.width), static_cast<int>(header.height), PICTURE_FORMAT);
     const auto size = static_cast<std::size_t>(picture.sizeInBytes());
+    // The pixels are all there before the checksum of the last data chunk has been read, so the chunks that follow
+    // are read too: a picture that came damaged or cut short is no picture.
     if (picture.isNull() ||
-        spng_decode_image(decoder.get(), picture.bits(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+        spng_decode_image(decoder.get(), picture.bits(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0 ||
+        spng_decode_chunks(decoder.get()) != 0)
         return {};
     premultiply(picture);
     return picture;

@@ -18,8 +18,7 @@ constexpr double LOGO_SCALE = 8;
 
 void SharingService::authorizeInBrowser(const QString& typeOfSN, const QString& url) {
     auto& users = retrieveProxy<UsersProxy>();
-    users.setLoginThroughSN(typeOfSN);
-    if (!users.handOffToBrowser(url))
+    if (!users.handOffToBrowser(users.beginHandOff(typeOfSN, url)))
         sendNotification(Notifications::SHARING_PREPARING_ERROR, users.handOffRefusal());
 }
 

@@ -7,16 +7,23 @@
 #include "model/core/http/HttpClient.h"
 #include "model/users/StoredSignIn.h"
 #include "model/users/UserStore.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/KeyValueStore.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
+
+#include <array>
 
 namespace gearwick {
 namespace {
 
 constexpr auto USER_JSON = "currentUserJSON";
 constexpr auto PENDING_HAND_OFF = "loginThroughSN";
+constexpr auto HAND_OFF_STATE = "loginThroughSNState";
+/// 128 bits, as many as an access token of the networks has at least.
+constexpr int STATE_WORDS = 4;
 constexpr auto TRANSLATIONS_REFRESHED = "dateAndTimeOfLastCheckTranslate";
 
 /// The status with which the service refuses a sign-in.
@@ -155,8 +162,10 @@ void UsersProxy::extendSession() {
 
 void UsersProxy::logoutCurrentUser() {
     httpClient().isUserSigned = false;
+    // The session cookie would otherwise go along with the next account's sign-in and requests.
+    runtime().http().clearCookies();
     m_currentUser.reset();
-    for (const char* key : {USER_JSON, PENDING_HAND_OFF, TRANSLATIONS_REFRESHED})
+    for (const char* key : {USER_JSON, PENDING_HAND_OFF, HAND_OFF_STATE, TRANSLATIONS_REFRESHED})
         m_store.remove(key);
     m_launchCounter.reset();
     m_store.flush();
@@ -171,6 +180,7 @@ QString UsersProxy::loginThroughSN() const {
 }
 
 void UsersProxy::setLoginThroughSN(const QString& typeOfSN) {
+    m_store.remove(HAND_OFF_STATE);
     setStored(PENDING_HAND_OFF, typeOfSN);
 }
 
@@ -184,6 +194,19 @@ bool UsersProxy::handOffToBrowser(const QString& url) {
 QString UsersProxy::handOffRefusal() const {
     // The key reads as the English text, for a service that lacks it.
     return httpClient().language.translate("mob_alertsAndOverlays", "no browser could open the page");
+}
+
+QString UsersProxy::beginHandOff(const QString& typeOfSN, const QString& pageUrl) {
+    std::array<quint32, STATE_WORDS> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    const QString state = QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
+    setStored(HAND_OFF_STATE, state);
+    setStored(PENDING_HAND_OFF, typeOfSN);
+    return pageUrl + "&state=" + state;
+}
+
+QString UsersProxy::handOffState() const {
+    return m_store.value(HAND_OFF_STATE).toString();
 }
 
 void UsersProxy::deleteAllCache() {

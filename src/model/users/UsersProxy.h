@@ -55,11 +55,17 @@ public:
 
     /// One of the `typeOfSN_` texts. It outlasts the run, since the system may end that while the browser is open.
     [[nodiscard]] QString loginThroughSN() const;
+    /// Sets a hand-off that carries no `state`, and so ends the one before.
     void setLoginThroughSN(const QString& typeOfSN);
     /// Opens `url` in the system browser for the hand-off that loginThroughSN() names. When the browser does not take
     /// it, the hand-off ends at once and the answer is false; handOffRefusal() then says so to the user.
     [[nodiscard]] bool handOffToBrowser(const QString& url);
     [[nodiscard]] QString handOffRefusal() const;
+    /// Starts the hand-off `typeOfSN` to the page `pageUrl`, whose URL has a query: stores it with a fresh, unguessable
+    /// `state` and returns the URL with that state, which the network hands back beside its answer.
+    [[nodiscard]] QString beginHandOff(const QString& typeOfSN, const QString& pageUrl);
+    /// The `state` of the pending hand-off; empty when it has none.
+    [[nodiscard]] QString handOffState() const;
 
     /// The service takes no push tokens, so this sends nothing.
     void sendTokenId(const QString& /*userId*/ = {}) {}

@@ -77,6 +77,17 @@ TEST(OAuthSigner, SignsTheBaseStringOfRfc5849) {
     EXPECT_EQ(signer.signature("POST", "http://EXAMPLE.COM:80/request", parameters), expected);
 }
 
+/// A request for a host alone goes out as "GET / HTTP/1.1", so the server signs the slash.
+TEST(OAuthSigner, AnEmptyPathIsSignedAsTheRoot) {
+    const QString expected = QMessageAuthenticationCode::hash("GET&http%3A%2F%2Fexample.com%2F&a%3D1",
+                                                              "kd94hf93k423kf44&", QCryptographicHash::Sha1)
+                                 .toBase64();
+    for (const QString endpoint : {"http://example.com", "http://EXAMPLE.com:80", "http://example.com/"}) {
+        SCOPED_TRACE(endpoint.toStdString());
+        EXPECT_EQ(OAuthSigner(PRINTER).signature("GET", endpoint, {{"a", "1"}}), expected);
+    }
+}
+
 TEST(OAuthSigner, ASignedUrlCarriesTheProtocolsFieldsSortedAndTheTokenHeld) {
     const QString endpoint = "http://photos.example.net/photos";
     const FormFields parameters{{"size", "original"}, {"file", "vacation.jpg"}, {"oauth_token", "stale"}};

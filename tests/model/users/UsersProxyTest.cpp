@@ -167,6 +167,18 @@ TEST_F(UsersProxyTest, LogoutForgetsTheAccountButNotTheCache) {
     EXPECT_EQ(UsersProxy::nameOfImageByNativePath("/frame"), "a0001_2_3.png");
 }
 
+TEST_F(UsersProxyTest, TheNextAccountCarriesNoCookieOfTheLastOne) {
+    answer("POST", "accounts*", {.body = ANN, .headers = {{"Set-Cookie", "session=ann"}}});
+    signIn();
+    renew();
+    ASSERT_EQ(lastRequest().header("Cookie"), "session=ann");
+
+    users().logoutCurrentUser();
+    answer("POST", "accounts*", R"({"_id":"u2","username":"bob"})");
+    signIn();
+    EXPECT_EQ(lastRequest().header("Cookie"), "");
+}
+
 TEST_F(UsersProxyTest, TheRatingPromptIsDueFourTimesUnlessAnsweredForGood) {
     const auto dueLaunches = [](RateAnswer answer) {
         LaunchCounter counter(userStore());

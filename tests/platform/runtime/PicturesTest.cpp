@@ -47,9 +47,14 @@ TEST(PictureCodecTest, DecodesAGif) {
 
 TEST(PictureCodecTest, APictureThatIsCutShortOrOfAnotherKindIsNoPicture) {
     const QByteArray png = encodePng(gradient());
-    constexpr int BYTES_AFTER_PIXELS = 24;
-    for (qsizetype length = 0; length < png.size() - BYTES_AFTER_PIXELS; ++length)
+    // Only the checksum of the end chunk, which carries nothing, may be missing.
+    constexpr int END_CHECKSUM_BYTES = 4;
+    for (qsizetype length = 0; length < png.size() - END_CHECKSUM_BYTES; ++length)
         EXPECT_TRUE(decodePicture(png.left(length)).isNull()) << length;
+    // The last data chunk's checksum stands after all the pixels.
+    QByteArray damaged = png;
+    damaged[damaged.lastIndexOf("IEND") - 5] ^= 1;
+    EXPECT_TRUE(decodePicture(damaged).isNull());
 
     const QByteArray thumbnailEnd = QByteArray::fromHex("ffe2 0004 ffd9");
     const QByteArray jpeg = encodeJpeg(gradient(), 80).insert(2, thumbnailEnd);

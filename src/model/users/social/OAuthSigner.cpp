@@ -26,11 +26,14 @@ QByteArray sortedQuery(FormFields parameters) {
     return encodeForm(parameters);
 }
 
-/// With scheme and host in lower case, and without the scheme's default port.
+/// With scheme and host in lower case, without the scheme's default port, and with "/" for an empty path: a server
+/// that receives "GET / HTTP/1.1" signs the slash.
 QString normalized(const QString& endpoint) {
     QUrl url(endpoint);
     if (url.port() == (url.scheme() == "https" ? HTTPS_PORT : HTTP_PORT))
         url.setPort(-1);
+    if (url.path().isEmpty())
+        url.setPath("/");
     return url.toString(QUrl::FullyEncoded);
 }
 
