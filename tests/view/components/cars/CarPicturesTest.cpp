@@ -63,7 +63,8 @@ protected:
 
 TEST_P(CarSnapshotsAtScale, ShowTheWholeCarAtFullResolutionWhileTheViewStandsStill) {
     chooseBackground();
-    view->showFrame(2);
+    view->rotateToFrame(2);
+    advance(2s);
     pinch({120, 120}, 80, 120);
     const QImage before = screenshot();
 
