@@ -3,6 +3,7 @@
 #include "model/brands/Brand.h"
 #include "model/cars/Car.h"
 #include "model/core/Constants.h"
+#include "model/languages/Language.h"
 #include "platform/controls/List.h"
 #include "support/ViewDriver.h"
 #include "view/components/cars/FeaturedCarItemRenderer.h"
@@ -92,6 +93,32 @@ TEST_F(BrandsScreenTest, ThePickerMakesRoomForLogoutAndAWeakDeviceHasNoQualitySw
     step();
     EXPECT_EQ(named("languagePicker")->bounds().right(), named("logout")->x() - 10);
     EXPECT_EQ(named("garageButton")->bounds().right(), named("languagePicker")->x() - 10);
+}
+
+TEST_F(BrandsScreenTest, ThePickerNamesOnlyAListedLanguageAndReportsOnlyTheUsersChoice) {
+    show();
+    int reports = 0;
+    screen->addEventListener(BrandsScreen::LANGUAGE_CHANGED, lifetime(), [&] { ++reports; });
+    const Language english{.name = "English", .code = "en-US"};
+    const Language german{.name = "Deutsch", .code = "de-DE"};
+    screen->setSelectedLanguage(german);
+    step();
+    EXPECT_TRUE(withText("N/A")) << "no list yet";
+    EXPECT_FALSE(withText("DE"));
+
+    screen->setLanguages({english, german});
+    step();
+    EXPECT_TRUE(withText("DE"));
+    // A later list, as after another start-up load, holds the language that is shown: that is no change.
+    screen->closeLanguagePickerList();
+    screen->setLanguages({english, german});
+    step();
+    EXPECT_EQ(reports, 0);
+
+    tapNamed("languagePicker");
+    tapText("EN");
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(screen->selectedLanguage()->code, "en-US");
 }
 
 } // namespace
