@@ -254,6 +254,9 @@ TEST_F(Editor, LayersVinylsAndPutsAPackOnAndOff) {
     tapPart(*this, "Flame");
     EXPECT_EQ(at(FLAME), RED) << "the body shows again";
     EXPECT_EQ(at(STRIPE_AND_FLAME), BLUE);
+    pickColor(*this, "blue");
+    EXPECT_EQ(at(tiny::VINYL_DOT.center()), BLUE) << "the newest vinyl left is the one that is painted";
+    EXPECT_EQ(at(STRIPE), BLUE);
 
     // A vinyl tapped on the car is the one that is recoloured.
     tapCar(*this, tiny::VINYL_DOT.center());
