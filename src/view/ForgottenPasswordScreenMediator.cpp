@@ -41,7 +41,8 @@ void ForgottenPasswordScreenMediator::confirmAndLeave() {
 
 void ForgottenPasswordScreenMediator::handleFailure() {
     hideAlert();
-    applyButtonRule();
+    // The user may try again at once; the field's rule comes back with its next change.
+    m_screen.setSendButtonEnabled(true);
 }
 
 } // namespace gearwick

@@ -69,7 +69,8 @@ void RegisterScreenMediator::leaveWithLoginScreen() {
 
 void RegisterScreenMediator::handleFailure(const QJsonValue& error) {
     hideAlert();
-    applyButtonRule();
+    // The user may try again at once; the fields' rule comes back with their next change.
+    m_screen.setRegisterButtonEnabled(true);
     // A text has been shown by the HTTP client.
     if (error.isString())
         return;

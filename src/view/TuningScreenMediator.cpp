@@ -138,8 +138,6 @@ void TuningScreenMediator::handleCarLoaded(const std::shared_ptr<Car>& car) {
         setLocked(false);
     else
         drawCar();
-    if (std::ranges::any_of(car->selectedPartSlotList(), [](const auto& slot) { return locksSuspension(*slot); }))
-        m_screen.setSuspensionControlEnabled(false);
 
     // The editor is not listening yet: opening the first tab neither changes the car nor turns it.
     m_screen.setSelectedPartSlotIndex(FIRST_SLOT_TAB);
@@ -157,6 +155,8 @@ void TuningScreenMediator::drawCar() {
                                                                            hideAlert();
                                                                            setLocked(false);
                                                                        }});
+    if (std::ranges::any_of(m_car->selectedPartSlotList(), [](const auto& slot) { return locksSuspension(*slot); }))
+        m_screen.setSuspensionControlEnabled(false);
     carView.updateBackground();
 }
 

@@ -1,8 +1,10 @@
+#include "model/Notifications.h"
 #include "model/cars/Car.h"
 #include "model/disks/DiskBrand.h"
 #include "model/parts/Part.h"
 #include "model/parts/PartMaterial.h"
 #include "model/parts/PartSlot.h"
+#include "model/settings/SettingsProxy.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
 #include "platform/controls/WebView.h"
@@ -255,6 +257,9 @@ TEST_F(Editor, LayersVinylsAndPutsAPackOnAndOff) {
     tapPart(*this, "Flame");
     EXPECT_EQ(at(FLAME), RED) << "the body shows again";
     EXPECT_EQ(at(STRIPE_AND_FLAME), BLUE);
+    pickColor(*this, "blue");
+    EXPECT_EQ(at(tiny::VINYL_DOT.center()), BLUE) << "the newest vinyl left is the one that is painted";
+    EXPECT_EQ(at(STRIPE), BLUE);
 
     // A vinyl tapped on the car is the one that is recoloured.
     tapCar(*this, tiny::VINYL_DOT.center());
@@ -280,6 +285,37 @@ TEST_F(Editor, LayersVinylsAndPutsAPackOnAndOff) {
     EXPECT_THAT(alertTexts(), IsEmpty());
 }
 
+TEST_F(Editor, RemakesItsTabsInANewLanguageAndOpensTheSameTabAgain) {
+    start();
+    openCar(*this);
+    auto& settingsProxy = facade().retrieveProxy<SettingsProxy>();
+    Settings settings = settingsProxy.currentSettings();
+    settings.autoscrollEnabled = true;
+    settingsProxy.update(settings);
+
+    pickPart(*this, "spoiler_back", "Wing 2");
+    const CarView& carView = *editor(*this).carView();
+    const int bestView = carView.currentFrame();
+    ASSERT_NE(bestView, 0) << "the car turned to the tab's view";
+    const QPointF middle = onScreen(*this, tiny::BODY.center());
+    drag(middle, middle + QPointF(150, 0));
+    rest(*this);
+    ASSERT_NE(carView.currentFrame(), bestView);
+
+    int slotSelections = 0;
+    editor(*this).addEventListener(TuningScreen::PART_SLOT_SELECTED, lifetime(), [&] { ++slotSelections; });
+    const auto part = editor(*this).selectedPart();
+    facade().sendNotification(Notifications::LANGUAGE_CHANGED);
+    EXPECT_EQ(editor(*this).selectedPartSlot(), nullptr) << "the tabs are made anew";
+    rest(*this);
+    advance(1s);
+    EXPECT_EQ(selectedSlot(), "spoiler_back");
+    EXPECT_EQ(editor(*this).selectedPart(), part);
+    EXPECT_GT(slotSelections, 0);
+    EXPECT_EQ(carView.currentFrame(), bestView) << "the tab's view is shown again";
+    EXPECT_EQ(at(SPOILER), RED);
+}
+
 TEST_F(Editor, FitsAWheelByBrandAndSetsIt) {
     start();
     openCar(*this);
@@ -293,6 +329,10 @@ TEST_F(Editor, FitsAWheelByBrandAndSetsIt) {
     tapOption("btn_radius_plus");
     EXPECT_EQ(at({star17.right() + 3, star17.bottom() + 3}), tiny::METAL) << "an 18-inch wheel";
 
+    tapPart(*this, "BACK");
+    // A brand's wheels are offered with none of them picked, the one on the car neither.
+    tapWheelBrand(*this, "alpha");
+    EXPECT_EQ(editor(*this).selectedPart(), nullptr);
     tapPart(*this, "BACK");
     tapWheelBrand(*this, "beta");
     tapPart(*this, "Glow");

@@ -7,6 +7,7 @@
 #include "view/components/cars/CarView.h"
 #include "view/components/core/ImageLoaderWithStates.h"
 #include "view/components/tuning/TuningScreen.h"
+#include "view/components/tuning/panels/TuningSuspensionControl.h"
 #include "view/components/tunings/TuningItemRenderer.h"
 #include "view/components/tunings/TuningsDetailsScreen.h"
 #include "view/components/tunings/TuningsListScreen.h"
@@ -97,6 +98,17 @@ protected:
 class GarageOfTwoCars : public Garage {
 protected:
     GarageOfTwoCars() : Garage({{SAVED_COUNT, {{"car", tiny::HATCH}}}}) {}
+};
+
+/// The newest tuning wears the pack that brings its own wheels.
+class GarageWithAPack : public Garage {
+protected:
+    GarageWithAPack()
+        : Garage({{SAVED_COUNT,
+                   {{StandIn::ADDED_COMPONENTS,
+                     QJsonArray{QJsonObject{{"component", QString(tiny::COUPE) + ".packs.rally"},
+                                            {"material", "glossy"},
+                                            {"color", QJsonValue()}}}}}}}) {}
 };
 
 } // namespace
@@ -260,6 +272,18 @@ TEST_F(GarageOfTwoCars, DropsTheCarOfATuningThatWasSlidAway) {
     EXPECT_TRUE(showsTuning(nameOf(30), "Alder Hatch"));
     EXPECT_EQ(details().carView()->car->id, tiny::HATCH);
     EXPECT_TRUE(details().carLoaded());
+}
+
+TEST_F(GarageWithAPack, LendsTheCarWithItsSuspensionFree) {
+    open(nameOf(SAVED_COUNT));
+    tapNamed("tuningButton");
+    waitForEditor(*this);
+    EXPECT_TRUE(editor(*this).suspensionControl().touchable());
+
+    // Fitting the pack anew takes the suspension away, as on any car.
+    pickPart(*this, "packs", "Street");
+    pickPart(*this, "packs", "Rally");
+    EXPECT_FALSE(editor(*this).suspensionControl().touchable());
 }
 
 } // namespace gearwick::test

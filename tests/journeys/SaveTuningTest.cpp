@@ -179,6 +179,20 @@ TEST_F(SaveTuning, SignsInNamesAndUploadsEveryPictureWhole) {
     }
 }
 
+TEST_F(SaveTuning, AnAbandonedSignInLeavesTheSaveWaitingForTheNextOne) {
+    tapNamed("saveTunning");
+    waitFor<LoginScreen>();
+    waitForScreensToRest(*this);
+    pressBack();
+    waitUntil([&] { return !shown<LoginScreen>(); }, "the login screen to go");
+    advance(1s);
+    EXPECT_FALSE(shown<TunningNameInputPopUp>());
+
+    // Another sign-in, such as the one the settings ask for, finds the save still waiting.
+    facade().sendNotification(Notifications::USER_AUTHENTICATED, {.wasAlreadyAuthenticated = true});
+    waitFor<TunningNameInputPopUp>();
+}
+
 TEST_F(SaveTuning, AFailedUploadLeavesTheCarToEditAndSaveAgain) {
     service.inject(BLOB_UPLOAD, Fault::drop());
     const auto notSaved = counter(Notifications::TUNING_NOT_SAVED);

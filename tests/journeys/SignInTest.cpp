@@ -165,6 +165,24 @@ TEST_F(SignIn, RegistrationShowsEachComplaintUnderItsFieldUntilTheFormIsRight) {
     EXPECT_EQ(service.requests(REGISTRATION).back().form["newsLetter"], "false");
 }
 
+TEST_F(SignIn, ARefusalOffersTheButtonAgainWhateverTheFieldsHoldNow) {
+    openRegistration();
+    service.inject(REGISTRATION, Fault::stall());
+    fillInAccount("ada@example.org", StandIn::USERNAME, "long enough");
+    pressKey(Qt::Key_Return);
+    waitForStall();
+    EXPECT_FALSE(isAvailable("registerButton"));
+    tap(*named("password"));
+    replaceText(*this, "");
+    ASSERT_EQ(find<RegisterScreen>()->password(), "");
+    service.heal();
+    settle();
+    EXPECT_TRUE(showsError("usernameTaken"));
+    EXPECT_TRUE(isAvailable("registerButton"));
+    fillIn(*this, "username", "ada");
+    EXPECT_FALSE(isAvailable("registerButton")) << "the next change applies the rule of the fields";
+}
+
 TEST_F(SignIn, EveryOtherFailureOfARegistrationEndsInABoxAndCanBeRetried) {
     const QString tryAgain = text("mob_alertsAndOverlays", "tryAgainLater");
     const std::pair<Fault, QString> cases[]{

@@ -293,6 +293,12 @@ QString StandIn::seedTuning(const QString& name, const QJsonObject& members) {
                        {"token", urls["token"]}};
     for (auto member = members.begin(); member != members.end(); ++member)
         tuning[member.key()] = member.value();
+    if (tuning.contains(ADDED_COMPONENTS)) {
+        QJsonArray components = tuning["components"].toArray();
+        for (const QJsonValue added : tuning.take(ADDED_COMPONENTS).toArray())
+            components.append(added);
+        tuning["components"] = components;
+    }
     standin::Request save = m_internals->request("POST", API + "tunings");
     save.body = QJsonDocument(tuning).toJson();
     return standin::idOf(m_internals->asDemoUser(save));

@@ -57,6 +57,8 @@ struct Fault {
 /// one matches every request.
 class StandIn {
 public:
+    static constexpr QLatin1StringView ADDED_COMPONENTS{"addedComponents"};
+
     struct Request {
         QString line;
         QString method;
@@ -125,7 +127,8 @@ public:
     void endSessions();
 
     /// Saves a tuning, with a snapshot, for the demo account and returns its id. `members` replace those of a blue
-    /// Coupe with its factory parts ("car", "components", "suspension", "background"). The newest is listed first.
+    /// Coupe with its factory parts ("car", "components", "suspension", "background"), except that those listed under
+    /// ADDED_COMPONENTS join the factory parts. The newest is listed first.
     QString seedTuning(const QString& name, const QJsonObject& members = {});
     /// Uploads a background for the demo account and returns its id.
     QString seedBackground(const QImage& picture);

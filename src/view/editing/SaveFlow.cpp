@@ -30,7 +30,7 @@ SaveFlow::SaveFlow(TuningScreen& screen, const ColorPickerFlow& colorPicker)
         setWaitingForSignIn(true);
         sendNotification(AUTHENTICATE_USER);
     });
-    on(USER_LOGIN_CANCELLED, [this] { setWaitingForSignIn(false); });
+    // A sign-in that is given up leaves the save waiting: whoever signs the user in next, the name is asked for.
     on(USER_AUTHENTICATED, [this] { askForName(); });
     on(TUNING_BEGIN_ADDING, [this](const QString& name) {
         clock().delayCall(lifetime(), POP_UP_DELAY,

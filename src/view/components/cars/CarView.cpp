@@ -184,7 +184,7 @@ void CarView::rotateToFrame(int index) {
 
 void CarView::showFrame(int index, bool redraw) {
     const auto keepAlive = sharedFrom(this);
-    m_turntable->jumpTo(index, redraw);
+    m_turntable->showIndex(index, redraw);
 }
 
 int CarView::currentFrame() const {

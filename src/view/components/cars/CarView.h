@@ -84,7 +84,8 @@ public:
 
     /// Eases the turntable to frame `index` of the nearest whole turn.
     void rotateToFrame(int index);
-    /// Turns to a position at once and shows its frame; with `redraw` even if it is the one shown last.
+    /// Shows the frame of a position, with `redraw` even if it is the one shown last. The angle stays: the next
+    /// display frame shows the frame of the present angle again.
     void showFrame(int index, bool redraw = false);
     [[nodiscard]] int currentFrame() const;
     /// Takes every touch event of the hosting screen.

@@ -47,10 +47,11 @@ void Turntable::rotateToFrame(int index) {
     setTarget(static_cast<double>(roundToInt(m_rotation / FRAMES)) * FRAMES + index);
 }
 
-void Turntable::jumpTo(int index, bool redraw) {
-    m_rotation = index;
-    m_target = index;
-    show(redraw);
+void Turntable::showIndex(int index, bool redraw) {
+    show(index, redraw);
+    // The next display frame shows the present angle again.
+    if (!std::exchange(m_isTurning, true))
+        clock().everyFrame(m_ticks.renew(), [this](Seconds) { tick(); });
 }
 
 void Turntable::setCameraMode(bool on) {
@@ -75,9 +76,12 @@ void Turntable::tick() {
 }
 
 void Turntable::show(bool redraw) {
+    show(roundToInt(m_rotation), redraw);
+}
+
+void Turntable::show(int index, bool redraw) {
     if (!isStarted() || m_isThrottled)
         return;
-    int index = roundToInt(m_rotation);
     index -= index % (m_cameraMode ? CAMERA_FRAME_STEP : m_frameStep);
     const int frame = m_frames.nearestFrame(wrapped(index));
     if (index == m_lastIndex && frame == m_currentFrame && !redraw)

@@ -21,8 +21,9 @@ public:
     [[nodiscard]] double target() const { return m_target; }
     void setTarget(double target);
     void rotateToFrame(int index);
-    /// Goes to an angle at once. With `redraw`, its frame is announced even if it was the last one.
-    void jumpTo(int index, bool redraw);
+    /// Shows the frame of an angle, until the next display frame shows the present angle again. With `redraw`, the
+    /// frame is announced even if it was the last one.
+    void showIndex(int index, bool redraw);
     [[nodiscard]] int currentFrame() const { return m_currentFrame; }
 
     /// In camera mode every frame view stays hidden, and the frame changes in larger steps and less often.
@@ -31,6 +32,7 @@ public:
 private:
     void tick();
     void show(bool redraw = false);
+    void show(int index, bool redraw);
     void setFrameVisible(bool visible);
 
     SnapShotFramesContainer& m_frames;

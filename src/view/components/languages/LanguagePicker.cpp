@@ -40,8 +40,10 @@ void LanguagePicker::draw() {
     m_topButton->setLabel(buttonLabel());
 }
 
+/// The entry that is selected in the list, so nothing is named before the list has come.
 QString LanguagePicker::buttonLabel() const {
-    return LanguageItemRenderer::getShortname(m_selectedLanguage);
+    const int row = list().selectedIndex();
+    return LanguageItemRenderer::getShortname(row < 0 ? std::nullopt : std::optional(list().selectedItem()));
 }
 
 void LanguagePicker::buildDropDown() {

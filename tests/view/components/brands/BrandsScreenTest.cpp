@@ -110,5 +110,31 @@ TEST_F(BrandsScreenTest, TheLanguageDropDownIsAsHighAsThreeRows) {
     EXPECT_EQ(list->height(), 105) << "its round end included";
 }
 
+TEST_F(BrandsScreenTest, ThePickerNamesOnlyAListedLanguageAndReportsOnlyTheUsersChoice) {
+    show();
+    int reports = 0;
+    screen->addEventListener(BrandsScreen::LANGUAGE_CHANGED, lifetime(), [&] { ++reports; });
+    const Language english{.name = "English", .code = "en-US"};
+    const Language german{.name = "Deutsch", .code = "de-DE"};
+    screen->setSelectedLanguage(german);
+    step();
+    EXPECT_TRUE(withText("N/A")) << "no list yet";
+    EXPECT_FALSE(withText("DE"));
+
+    screen->setLanguages({english, german});
+    step();
+    EXPECT_TRUE(withText("DE"));
+    // A later list, as after another start-up load, holds the language that is shown: that is no change.
+    screen->closeLanguagePickerList();
+    screen->setLanguages({english, german});
+    step();
+    EXPECT_EQ(reports, 0);
+
+    tapNamed("languagePicker");
+    tapText("EN");
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(screen->selectedLanguage()->code, "en-US");
+}
+
 } // namespace
 } // namespace gearwick::test

@@ -63,7 +63,8 @@ protected:
 
 TEST_P(CarSnapshotsAtScale, ShowTheWholeCarAtFullResolutionWhileTheViewStandsStill) {
     chooseBackground();
-    view->showFrame(2);
+    view->rotateToFrame(2);
+    advance(2s);
     pinch({120, 120}, 80, 120);
     const QImage before = screenshot();
 
@@ -100,6 +101,27 @@ TEST_F(CarPictures, ACaptureEndsWithoutABackgroundThatIsNotChosenOrNotToBeHad) {
     EXPECT_TRUE(captures[0].background.isNull());
     EXPECT_FALSE(captures[1].currentFrame.isNull());
     EXPECT_TRUE(captures[1].background.isNull());
+}
+
+TEST_F(CarPictures, TheCarKeepsItsShadowAndNeonWhileThePictureWithoutThemIsTaken) {
+    // The tuning may be stored at any moment of a capture, when the application goes to the background.
+    const auto shadow = car->getPossiblePartSlot("shadow");
+    const auto neon = car->getPossiblePartSlot("neon");
+    const auto shadowPart = shadow->selectedPart;
+    const auto neonPart = neon->selectedPart;
+    startCapture();
+    for (int step = 0; step < 50 && captures.empty(); ++step) {
+        advance(0.1s);
+        ASSERT_EQ(shadow->selectedPart, shadowPart) << step;
+        ASSERT_EQ(neon->selectedPart, neonPart) << step;
+    }
+    ASSERT_EQ(captures.size(), 1U);
+    EXPECT_TRUE(imagesMatch(captures.front().withoutNeon, snapshotOf(0, false), 3));
+    EXPECT_TRUE(shows(sheet()
+                          .draw(SHADOW.layer(PLAIN, 0, 0))
+                          .draw(NEON.layer(PLAIN, 0, 0))
+                          .draw(BODY.layer(RED, 7, 0))
+                          .drawMasked({WHEELS.layer(PLAIN, 0, 0)}, MASK.layer(PLAIN, 7, 0))));
 }
 
 TEST_F(CarPictures, DisposingTheViewEndsItsCapture) {

@@ -47,13 +47,24 @@ TEST_F(CarTouch, TheTurntableEasesToItsTargetAndThenRests) {
     EXPECT_EQ(clock().timeToNextCall(), std::nullopt);
     EXPECT_EQ(timers().timeToNextCall(), std::nullopt);
 
+    // Showing a frame leaves the angle as it is.
+    view->showFrame(30);
+    EXPECT_EQ(view->currentFrame(), 30);
+    step();
+    EXPECT_EQ(view->currentFrame(), 10);
+
     // From 124 the way to frame 10 leads down to 110, from 126 up to 160.
-    for (const auto& [from, next] : {std::pair{124, 23}, std::pair{126, 29}}) {
-        view->showFrame(from);
-        view->rotateToFrame(10);
-        step();
-        EXPECT_EQ(view->currentFrame(), next);
-    }
+    view->rotateToFrame(124);
+    advance(5s);
+    view->rotateToFrame(10);
+    step();
+    EXPECT_EQ(view->currentFrame(), 23);
+    advance(5s);
+    view->rotateToFrame(26);
+    advance(5s);
+    view->rotateToFrame(10);
+    step();
+    EXPECT_EQ(view->currentFrame(), 29);
 }
 
 TEST_F(CarTouch, PositionsSnapToTheFrameStepAndWrap) {

@@ -2,11 +2,13 @@
 #include "model/disks/DiskBrand.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/List.h"
+#include "view/components/tuning/TuningScreen.h"
 #include "view/components/tuning/cells/BrandPartItemRenderer.h"
 #include "view/components/tuning/cells/PartCaption.h"
 #include "view/components/tuning/cells/PartDiskItemRenderer.h"
 #include "view/components/tuning/cells/PartSlotItemRenderer.h"
 #include "view/components/tuning/cells/TunedPartView.h"
+#include "view/components/tuning/menu/PartsRow.h"
 
 namespace gearwick::test {
 namespace {
@@ -154,6 +156,30 @@ TEST_F(MenuCells, ASummaryRowNamesTheSlotAndItsPart) {
     row->setPartSlot(slotWith(wheel("{factory}", 0, 0)));
     step();
     EXPECT_EQ(shownTexts(), QStringList({"RÄDER", "SERIE"}));
+}
+
+TEST_F(MenuCells, TheWindowsShowTheirOwnTintAmongOthersOfTheSameDarkness) {
+    const auto tuning = std::make_shared<TuningScreen>();
+    const auto row = screen->addNew<PartsRow>(*tuning, 10.0);
+    row->setRowWidth(480);
+    const auto windows = std::make_shared<PartSlot>("windows");
+    std::vector<std::shared_ptr<Part>> tints;
+    for (const QString name : {"Clear", "Smoke", "Clear 40%", "Smoke 40%"}) {
+        auto tint = makePart({"glossy"});
+        tint->name = name;
+        tint->setBrightness(name.endsWith('%') ? 0.4 : 1);
+        windows->addPossiblePart(tint);
+        tints.push_back(tint);
+    }
+    windows->selectedPart = tints[3];
+    int announced = 0;
+    tuning->addEventListener(TuningScreen::PART_SELECTED, lifetime(), [&] { ++announced; });
+
+    row->showSlot(windows);
+    step();
+    EXPECT_EQ(row->selectedPart(), tints[3]) << "not the other glass of the same darkness, which would be fitted";
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(windows->possibleParts, tints) << "the tints keep their order";
 }
 
 } // namespace

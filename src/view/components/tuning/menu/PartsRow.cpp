@@ -104,6 +104,22 @@ std::vector<std::shared_ptr<DisplayObject>> PartsRow::fadingViews() const {
     return views;
 }
 
+std::shared_ptr<Part> PartsRow::clear() {
+    closeWheelSettings();
+    auto selected = m_partList->selectedItem();
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        m_partList->setItems({});
+    }
+    announce(nullptr);
+    return selected;
+}
+
+void PartsRow::selectAgain(const std::shared_ptr<Part>& part) {
+    if (part && m_partList->selectedItem() != part && m_partList->dataProvider()->indexOf(part) >= 0)
+        m_partList->setSelectedItem(part);
+}
+
 void PartsRow::setBrandsPanelVisible(bool visible) {
     m_brandList->setVisible(visible);
     m_partList->setVisible(!visible);
@@ -111,10 +127,10 @@ void PartsRow::setBrandsPanelVisible(bool visible) {
     dispatchEvent(CHANGED);
 }
 
-void PartsRow::fill(Parts entries) {
+void PartsRow::fill(Parts entries, bool showSlotsPart) {
     {
         const QScopedValueRollback filling(m_filling, true);
-        const Parts selection = selectionAmong(entries);
+        const Parts selection = showSlotsPart ? selectionAmong(entries) : Parts();
         m_partList->setAllowMultipleSelection(isVinylSlot(*m_partSlot));
         m_partList->setItems(std::move(entries));
         m_partList->setSelectedItems(selection);
@@ -129,16 +145,17 @@ PartsRow::Parts PartsRow::selectionAmong(const Parts& entries) const {
     return selected == entries.end() ? Parts() : Parts{*selected};
 }
 
-void PartsRow::listWheels(Parts wheels) {
+void PartsRow::listWheels(Parts wheels, bool showSlotsPart) {
     wheels.insert(wheels.begin(), makeBackEntry(m_backSlot));
-    fill(std::move(wheels));
+    fill(std::move(wheels), showSlotsPart);
 }
 
 void PartsRow::handleBrandChange() {
     const auto brand = m_brandList->selectedItem();
     if (!brand)
         return;
-    listWheels(brand->isAllBrands ? m_partSlot->possibleParts : wheelsMadeBy(*m_partSlot, brand->id));
+    // A brand's wheels are offered afresh: none of them is picked, not even the one on the car.
+    listWheels(brand->isAllBrands ? m_partSlot->possibleParts : wheelsMadeBy(*m_partSlot, brand->id), false);
     setBrandsPanelVisible(false);
 }
 

@@ -29,6 +29,10 @@ public:
     void showSlot(const std::shared_ptr<PartSlot>& partSlot);
     /// Has the cells take their captions from the application's language again.
     void updateCaptions();
+    /// Empties the row, and returns the part that was selected in it.
+    std::shared_ptr<Part> clear();
+    /// Selects `part` again, and announces it, when it is among the entries and not selected already.
+    void selectAgain(const std::shared_ptr<Part>& part);
     /// Announces a vinyl that is on the car already as picked.
     void pickVinyl(const std::shared_ptr<Part>& vinyl) { announce(vinyl); }
     /// The part that was picked last, or null.
@@ -46,9 +50,10 @@ public:
 private:
     using Parts = std::vector<std::shared_ptr<Part>>;
 
-    void fill(Parts entries);
+    /// `showSlotsPart` selects the part that is on the car, where it is among the entries.
+    void fill(Parts entries, bool showSlotsPart = true);
     [[nodiscard]] Parts selectionAmong(const Parts& entries) const;
-    void listWheels(Parts wheels);
+    void listWheels(Parts wheels, bool showSlotsPart = true);
     void handleBrandChange();
     void handlePartChange();
     void announce(std::shared_ptr<Part> part);

@@ -18,6 +18,9 @@ constexpr double TABS_Y = -5;
 constexpr double GAP_BELOW_ARROW = 5;
 constexpr double GAP_ABOVE_PANELS = 2;
 constexpr Seconds CAR_TAP_PAUSE = 0.5s;
+/// The pause before the tabs come back in a new language, and the one before the arrow finds its tab among them.
+constexpr Seconds TABS_REMAKE_DELAY = 0.1s;
+constexpr Seconds ARROW_SETTLE_DELAY = 0.5s;
 
 } // namespace
 
@@ -110,6 +113,7 @@ void TuningMenu::updateWithLanguage(const Language& language) {
     m_parts->updateCaptions();
     m_statePanel->updateWithLanguage(language);
     m_paint->updateWithLanguage(language);
+    remakeTabs();
 }
 
 void TuningMenu::draw() {
@@ -131,6 +135,22 @@ void TuningMenu::handleTabChange() {
     m_parts->showSlot(partSlot);
     m_tabs->placeArrow(!m_selectedByCarTouch);
     m_screen.dispatchEvent(TuningScreen::PART_SLOT_SELECTED, {m_selectedByCarTouch});
+}
+
+void TuningMenu::remakeTabs() {
+    if (partSlots().empty())
+        return;
+    const Slots tabSlots = partSlots();
+    const int selectedTab = selectedTabIndex();
+    m_tabs->setItems({});
+    const auto selectedPart = m_parts->clear();
+    clock().delayCall(m_remaking.renew(), TABS_REMAKE_DELAY, [this, tabSlots, selectedTab, selectedPart] {
+        m_tabs->setItems(tabSlots);
+        selectTab(selectedTab);
+        handleTabChange();
+        m_parts->selectAgain(selectedPart);
+        clock().delayCall(m_remaking.lifetime(), ARROW_SETTLE_DELAY, [this] { m_tabs->placeArrow(false); });
+    });
 }
 
 void TuningMenu::updateVisibility() {

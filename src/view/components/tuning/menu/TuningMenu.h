@@ -47,6 +47,8 @@ protected:
 
 private:
     void handleTabChange();
+    /// The tabs measure themselves in a new language only when they are made anew.
+    void remakeTabs();
     void updateVisibility();
     [[nodiscard]] bool offersLightSwitch() const;
 
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<PaintPanels> m_paint;
     bool m_selectedByCarTouch = false;
     bool m_carTapInProgress = false;
+    Scope m_remaking{lifetime()};
 };
 
 } // namespace gearwick
