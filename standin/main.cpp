@@ -29,6 +29,7 @@ struct Arguments {
     QString dataDir;
     int port = 0;
     bool isTiny = false;
+    bool oversizedPictures = false;
 };
 
 std::atomic<bool> isServing;
@@ -50,11 +51,14 @@ Arguments parseArguments(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription("A local stand-in for the services that Gearwick talks to.");
     parser.addHelpOption();
-    parser.addOptions({dataDir, port, content});
+    const QCommandLineOption oversized("oversized-pictures",
+                                       "Plays a hostile image host: every picture is 8000 x 8000 pixels.");
+    parser.addOptions({dataDir, port, content, oversized});
     parser.process(application);
 
     bool isPort = false;
-    Arguments arguments{parser.value(dataDir), parser.value(port).toUShort(&isPort), parser.value(content) == "tiny"};
+    Arguments arguments{parser.value(dataDir), parser.value(port).toUShort(&isPort), parser.value(content) == "tiny",
+                        parser.isSet(oversized)};
     if (arguments.dataDir.isEmpty())
         throw std::runtime_error("--data-dir is required");
     if (!isPort)
@@ -103,7 +107,9 @@ void run(const Arguments& arguments) {
     // The port is taken first, so that a busy one is reported before the long render and not after it.
     HttpServer server(arguments.port);
     content.emplace(prepareCatalogue(arguments));
-    service.emplace(*content, files, Options{.appCommand = QCoreApplication::applicationDirPath() + "/gearwick"});
+    service.emplace(*content, files,
+                    Options{.appCommand = QCoreApplication::applicationDirPath() + "/gearwick",
+                            .oversizedPictures = arguments.oversizedPictures});
     FolderStore(arguments.dataDir).put("settings.json", QJsonDocument(appSettings(server.host())).toJson());
 
     isServing = true;

@@ -9,6 +9,8 @@ struct Options {
     int passwordRounds = 10'000;
     /// The program that the consent pages name for handing a return over to the app.
     QString appCommand = "gearwick";
+    /// Plays a hostile image host: every picture is a valid one of 8000 x 8000 pixels (OversizedPictures.h).
+    bool oversizedPictures = false;
 };
 
 /// The one user of each social network.

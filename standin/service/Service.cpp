@@ -2,12 +2,13 @@
 
 #include "standin/content/ContentPaths.h"
 #include "standin/content/SharedKeys.h"
+#include "standin/service/OversizedPictures.h"
 #include "standin/service/Routes.h"
 
 namespace standin {
 
 Service::Service(const ContentStore& content, ContentStore& files, Options options)
-    : m_records(content, files, std::move(options)) {
+    : m_records(content, files, options), m_oversizedPictures(options.oversizedPictures) {
     addPictureRoutes(m_sharedRoutes, content, files);
     addCatalogueRoutes(m_sharedRoutes, content);
     addTextRoutes(m_sharedRoutes);
@@ -26,6 +27,8 @@ Response Service::handle(const Request& request) {
         Response response = route(request);
         if (response.contentType.startsWith("application/json"))
             response.body.replace(paths::protocolRelativeUrl({}).toUtf8(), "//" + request.host.toUtf8() + '/');
+        else if (m_oversizedPictures && response.status == Status::Ok)
+            response.body = oversizedInPlaceOf(request.path, response.body);
         return response;
     } catch (const Refusal& refusal) {
         return refusal.response;
