@@ -11,6 +11,8 @@
 
 namespace gearwick {
 
+class PictureMemory;
+
 struct HttpHeader {
     QString name;
     QString value;
@@ -54,6 +56,9 @@ struct HttpRequest {
     bool manageCookies = false;
     /// The request fails when nothing has moved for this long, by timers().
     Seconds idleTimeout = DEFAULT_IDLE_TIMEOUT;
+    /// When set, the answer's bytes count against it while they arrive, and the request fails as a transport failure
+    /// ("OverBudget") when it has no room for them.
+    PictureMemory* memory = nullptr;
 
     /// Adds the fields to the URL's query when the method is "GET"; else they become a form-encoded body.
     void setFields(const FormFields& fields);

@@ -1,6 +1,7 @@
 #include "platform/runtime/http/HttpSession.h"
 
 #include "platform/runtime/UncaughtErrors.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -86,8 +87,9 @@ HttpResponse responseOf(QNetworkReply& reply) {
 /// One request under way. Destroying it ends the request without a word.
 class HttpSession::Transfer {
 public:
-    Transfer(HttpHandler handler, QString url, Seconds idleTimeout)
-        : m_handler(std::move(handler)), m_url(std::move(url)), m_idleTimeout(idleTimeout) {}
+    Transfer(HttpHandler handler, const HttpRequest& request)
+        : m_handler(std::move(handler)), m_url(request.url), m_idleTimeout(request.idleTimeout),
+          m_memory(request.memory ? request.memory->forDownload() : PictureMemory::Share()) {}
     ~Transfer() {
         if (!m_reply)
             return;
@@ -109,10 +111,14 @@ public:
         QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_receiver, noteActivity);
         QObject::connect(reply, &QNetworkReply::readyRead, &m_receiver, [this, noteActivity, finish] {
             noteActivity();
-            if (m_reply->bytesAvailable() > MAX_BODY_BYTES)
-                failSoon("AnswerTooLarge", finish);
+            if (const QString error = bodyError(); !error.isEmpty())
+                failSoon(error, finish);
         });
-        QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [reply, finish] { finish(responseOf(*reply)); });
+        // The answer may be whole before the failure that its last bytes caused has come round.
+        QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [this, reply, finish] {
+            const QString error = bodyError();
+            finish(error.isEmpty() ? responseOf(*reply) : HttpResponse{.error = error});
+        });
     }
 
     void failSoon(const QString& error, const Finish& finish) {
@@ -125,10 +131,21 @@ public:
     [[nodiscard]] bool hasTimedOut() const { return timers().now() - m_lastActivity >= m_idleTimeout; }
 
 private:
+    /// Why the body that has come so far is refused, if it is.
+    QString bodyError() {
+        if (m_reply->bytesAvailable() > MAX_BODY_BYTES)
+            return "AnswerTooLarge";
+        if (!m_memory.resize(m_reply->bytesAvailable()))
+            return "OverBudget";
+        return {};
+    }
+
     HttpHandler m_handler;
     QString m_url;
     Seconds m_idleTimeout;
     Seconds m_lastActivity = timers().now();
+    /// What the answer holds so far.
+    PictureMemory::Share m_memory;
     QObject m_receiver;
     /// Owned by the network manager.
     QNetworkReply* m_reply = nullptr;
@@ -145,8 +162,7 @@ Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handl
         timers().repeatCall(m_watchdog.renew(), WATCHDOG_INTERVAL, [this] { checkTransfers(); });
 
     const TransferId id = ++m_lastId;
-    const auto& transfer = m_transfers[id] =
-        std::make_unique<Transfer>(std::move(handler), request.url, request.idleTimeout);
+    const auto& transfer = m_transfers[id] = std::make_unique<Transfer>(std::move(handler), request);
     const auto finishThis = [this, id](const HttpResponse& response) { finish(id, response); };
     if (refused)
         transfer->failSoon("Refused", finishThis);

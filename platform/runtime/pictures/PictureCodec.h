@@ -21,6 +21,10 @@ enum class Orientation {
 /// cut short or claim more than MAX_PICTURE_PIXELS.
 QImage decodePicture(const QByteArray& bytes, Orientation orientation = Orientation::AsStored);
 
+/// The size that the picture's header claims, without decoding it; empty for bytes that decodePicture() refuses at
+/// once. Cheap enough to call before deciding whether to decode.
+QSize claimedPictureSize(const QByteArray& bytes);
+
 /// With fast compression. Empty for a null picture.
 QByteArray encodePng(const QImage& picture);
 /// `quality` runs from 0 to 100. Empty for a null picture.

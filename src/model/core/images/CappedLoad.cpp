@@ -4,12 +4,15 @@
 #include "model/core/http/URLLoaderObjects.h"
 #include "model/core/images/OpenLoadCap.h"
 #include "platform/runtime/http/HttpLoader.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 #include "platform/runtime/storage/FileSystem.h"
 
 namespace gearwick {
 
 HttpRequest pictureRequest(const QString& url) {
-    return {.url = url, .idleTimeout = std::chrono::milliseconds(constants().IMAGE_REQUESTS_TIMEOUT)};
+    return {.url = url,
+            .idleTimeout = std::chrono::milliseconds(constants().IMAGE_REQUESTS_TIMEOUT),
+            .memory = &pictureMemory()};
 }
 
 void CappedLoad::start(const std::shared_ptr<OpenLoadCap>& cap, Location location, Handler done) {
