@@ -30,6 +30,7 @@ struct Arguments {
     int port = 0;
     bool isTiny = false;
     QString stallPattern;
+    bool oversizedPictures = false;
 };
 
 std::atomic<bool> isServing;
@@ -55,12 +56,14 @@ Arguments parseArguments(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription("A local stand-in for the services that Gearwick talks to.");
     parser.addHelpOption();
-    parser.addOptions({dataDir, port, content, stall});
+    const QCommandLineOption oversized("oversized-pictures",
+                                       "Plays a hostile image host: every picture is 8000 x 8000 pixels.");
+    parser.addOptions({dataDir, port, content, stall, oversized});
     parser.process(application);
 
     bool isPort = false;
     Arguments arguments{parser.value(dataDir), parser.value(port).toUShort(&isPort), parser.value(content) == "tiny",
-                        parser.value(stall)};
+                        parser.value(stall), parser.isSet(oversized)};
     if (arguments.dataDir.isEmpty())
         throw std::runtime_error("--data-dir is required");
     if (!isPort)
@@ -111,7 +114,8 @@ void run(const Arguments& arguments) {
     content.emplace(prepareCatalogue(arguments));
     service.emplace(*content, files,
                     Options{.appCommand = QCoreApplication::applicationDirPath() + "/gearwick",
-                            .stallPattern = arguments.stallPattern});
+                            .stallPattern = arguments.stallPattern,
+                            .oversizedPictures = arguments.oversizedPictures});
     FolderStore(arguments.dataDir).put("settings.json", QJsonDocument(appSettings(server.host())).toJson());
 
     isServing = true;

@@ -2,7 +2,9 @@
 
 #include "platform/controls/TextureQueue.h"
 #include "platform/display/Painter.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 
 namespace gearwick {
 
@@ -107,7 +109,17 @@ void ImageLoader::decode(DecodeRequest request) {
 }
 
 DecodeRequest ImageLoader::decodeRequestFor(QByteArray bytes) const {
-    return {.bytes = std::move(bytes)};
+    return {.bytes = std::move(bytes), .maxPixels = pictureLimit(), .waitsForTexture = true};
+}
+
+qint64 ImageLoader::pictureLimit() const {
+    if (!explicitWidth() || !explicitHeight())
+        return MAX_UNSIZED_PICTURE_PIXELS;
+    const double scale = hasStage() ? stage().contentScale() : 1;
+    const double shown = std::max(*explicitWidth() * scale, 1.0) * std::max(*explicitHeight() * scale, 1.0);
+    const double limit = shown * PICTURE_PIXELS_PER_SHOWN_PIXEL;
+    return std::clamp(static_cast<qint64>(std::min(limit, double(MAX_UNSIZED_PICTURE_PIXELS))), MIN_PICTURE_PIXELS,
+                      MAX_UNSIZED_PICTURE_PIXELS);
 }
 
 void ImageLoader::pictureDecoded(const QImage& picture) {
@@ -123,6 +135,7 @@ void ImageLoader::loadFailed() {
 }
 
 void ImageLoader::replaceTexture(const QImage& picture) {
+    pictureMemory().settle(picture);
     if (isDisposed())
         return;
     const auto keepAlive = sharedFrom(this);
@@ -156,7 +169,8 @@ void ImageLoader::fetch(const QString& url) {
         else
             loadFailed();
     };
-    m_http.load({.url = url, .deadline = URL_DEADLINE, .isBulk = true}, {m_load.lifetime(), handleResponse});
+    m_http.load({.url = url, .deadline = URL_DEADLINE, .isBulk = true, .memory = &pictureMemory()},
+                {m_load.lifetime(), handleResponse});
 }
 
 void ImageLoader::startDecoding(DecodeRequest request) {

@@ -36,6 +36,12 @@ public:
     static constexpr EventType<> LOAD_ERROR{"error"};
     /// How long the download of a URL source may take in all; one that receives nothing for 30 s fails sooner.
     static constexpr Seconds URL_DEADLINE = 1h;
+    /// A loader whose size is not set takes pictures up to this size, the largest texture that every GPU makes.
+    static constexpr qint64 MAX_UNSIZED_PICTURE_PIXELS = qint64{4096} * 4096;
+    /// A loader whose size is set takes pictures of this many times the pixels that it shows...
+    static constexpr qint64 PICTURE_PIXELS_PER_SHOWN_PIXEL = 16;
+    /// ...or of this many, whichever is more.
+    static constexpr qint64 MIN_PICTURE_PIXELS = qint64{2048} * 2048;
 
     ImageLoader();
 
@@ -81,6 +87,9 @@ protected:
 
     /// How the bytes of a source are to be decoded; an override may add a scale.
     [[nodiscard]] virtual DecodeRequest decodeRequestFor(QByteArray bytes) const;
+    /// The most pixels that a picture for this loader may have: more would be far beyond what it can show, and is
+    /// refused before it takes any memory.
+    [[nodiscard]] qint64 pictureLimit() const;
     /// Calls replaceTexture(), now or from the texture queue. A subclass that decodes by itself may call it too.
     virtual void pictureDecoded(const QImage& picture);
     /// Hides the picture and sends LOAD_ERROR.

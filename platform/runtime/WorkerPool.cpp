@@ -1,6 +1,7 @@
 #include "platform/runtime/WorkerPool.h"
 
 #include "platform/runtime/UncaughtErrors.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -50,6 +51,8 @@ public:
             m_stopping = true;
         }
         m_canWork.notify_all();
+        // A job may wait for memory that only the jobs dropped here would give back.
+        pictureMemory().interruptWaits();
         for (auto& thread : m_threads)
             thread.join();
     }

@@ -21,24 +21,6 @@ QString frameName(const Frame& frame) {
     return QString::asprintf("frame00%03d_%d_%d.png", frame.index, frame.offset.x(), frame.offset.y());
 }
 
-QByteArray scrambled(QByteArray bytes, const QString& name) {
-    static const QByteArray prefix = sharedKey("SCRAMBLE_PREFIX").toUtf8();
-    static const QByteArray suffix = sharedKey("SCRAMBLE_SUFFIX").toUtf8();
-    static const QByteArray head = QByteArray::fromHex(sharedKey("SCRAMBLE_KEY_HEAD").toLatin1());
-    static const QByteArray maskBytes = QByteArray::fromHex(sharedKey("SCRAMBLE_MASK").toLatin1());
-
-    const QByteArray keyBytes =
-        head + QCryptographicHash::hash(prefix + name.toUtf8() + suffix, QCryptographicHash::Md5);
-    if (keyBytes.size() != KEY_SIZE || maskBytes.size() != KEY_SIZE)
-        throw std::runtime_error("the scramble settings have the wrong length");
-    const char* key = keyBytes.data();
-    const char* mask = maskBytes.data();
-    char* data = bytes.data();
-    for (qsizetype i = 0, size = bytes.size(); i < size; ++i)
-        data[i] = static_cast<char>(data[i] ^ key[i % KEY_SIZE] ^ mask[i % KEY_SIZE]);
-    return bytes;
-}
-
 LayerFile singleFile(const Frame& frame) {
     const QString name = frameName(frame);
     return {name, scrambled(frame.png, name)};
@@ -62,6 +44,24 @@ LayerFile packedFile(const std::map<int, const Frame*>& frames) {
 }
 
 } // namespace
+
+QByteArray scrambled(QByteArray bytes, const QString& name) {
+    static const QByteArray prefix = sharedKey("SCRAMBLE_PREFIX").toUtf8();
+    static const QByteArray suffix = sharedKey("SCRAMBLE_SUFFIX").toUtf8();
+    static const QByteArray head = QByteArray::fromHex(sharedKey("SCRAMBLE_KEY_HEAD").toLatin1());
+    static const QByteArray maskBytes = QByteArray::fromHex(sharedKey("SCRAMBLE_MASK").toLatin1());
+
+    const QByteArray keyBytes =
+        head + QCryptographicHash::hash(prefix + name.toUtf8() + suffix, QCryptographicHash::Md5);
+    if (keyBytes.size() != KEY_SIZE || maskBytes.size() != KEY_SIZE)
+        throw std::runtime_error("the scramble settings have the wrong length");
+    const char* key = keyBytes.data();
+    const char* mask = maskBytes.data();
+    char* data = bytes.data();
+    for (qsizetype i = 0, size = bytes.size(); i < size; ++i)
+        data[i] = static_cast<char>(data[i] ^ key[i % KEY_SIZE] ^ mask[i % KEY_SIZE]);
+    return bytes;
+}
 
 std::vector<LayerFile> layerFiles(const std::vector<Frame>& frames, Packing packing) {
     std::vector<LayerFile> files;

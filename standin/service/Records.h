@@ -12,6 +12,8 @@ struct Options {
     /// For trying out a stalled host: a request whose line, such as "GET /cars/coupe/body/default/glossy/0.png",
     /// matches this regular expression gets half of its answer and then silence until it hangs up. Empty for none.
     QString stallPattern;
+    /// Plays a hostile image host: every picture is a valid one of 8000 x 8000 pixels (OversizedPictures.h).
+    bool oversizedPictures = false;
 };
 
 /// The one user of each social network.

@@ -2,6 +2,7 @@
 
 #include "standin/content/ContentPaths.h"
 #include "standin/content/SharedKeys.h"
+#include "standin/service/OversizedPictures.h"
 #include "standin/service/Routes.h"
 
 #include <stdexcept>
@@ -9,7 +10,7 @@
 namespace standin {
 
 Service::Service(const ContentStore& content, ContentStore& files, Options options)
-    : m_stalled(options.stallPattern), m_records(content, files, std::move(options)) {
+    : m_stalled(options.stallPattern), m_records(content, files, options), m_oversizedPictures(options.oversizedPictures) {
     if (!m_stalled.isValid())
         throw std::invalid_argument("not a regular expression: " + m_stalled.pattern().toStdString());
     addPictureRoutes(m_sharedRoutes, content, files);
@@ -32,6 +33,8 @@ Response Service::handle(const Request& request) {
             response.delivery = Response::Delivery::HalfThenSilence;
         if (response.contentType.startsWith("application/json"))
             response.body.replace(paths::protocolRelativeUrl({}).toUtf8(), "//" + request.host.toUtf8() + '/');
+        else if (m_oversizedPictures && response.status == Status::Ok)
+            response.body = oversizedInPlaceOf(request.path, response.body);
         return response;
     } catch (const Refusal& refusal) {
         return refusal.response;

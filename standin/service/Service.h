@@ -32,6 +32,7 @@ private:
     Records m_records;
     Router m_sharedRoutes;
     Router m_exclusiveRoutes;
+    bool m_oversizedPictures = false;
 };
 
 /// The members of the app's settings that point it at a service on `host` (address and port).

@@ -5,6 +5,7 @@
 #include "standin/content/ContentStore.h"
 #include "standin/content/Pictures.h"
 #include "standin/service/HttpServer.h"
+#include "standin/service/OversizedPictures.h"
 #include "standin/service/Routes.h"
 #include "standin/service/Service.h"
 
@@ -111,6 +112,8 @@ struct StandIn::Internals {
         Response response = service.handle(request);
         if (fault)
             response.delivery = deliveryFor(fault->kind);
+        if (fault && fault->kind == Fault::Kind::Oversized)
+            response.body = standin::oversizedInPlaceOf(request.path, response.body);
         return response;
     }
 

@@ -20,7 +20,7 @@ namespace tiny = standin::tiny;
 
 /// What the stand-in does with a request in place of answering it properly.
 struct Fault {
-    enum class Kind { Answer, Stall, CutShort, Silence, Trickle, Drop };
+    enum class Kind { Answer, Stall, CutShort, Silence, Trickle, Drop, Oversized };
 
     Kind kind = Kind::Answer;
     int status = 0;
@@ -47,6 +47,9 @@ struct Fault {
     static Fault trickle() { return {Kind::Trickle}; }
     /// Hangs up without a word. HTTP clients silently try again a few times, so use it with `StandIn::inject`.
     static Fault drop() { return {Kind::Drop}; }
+    /// Answers a picture or packed file with valid pictures of 8000 x 8000 pixels in place of the proper ones,
+    /// scrambled where those are, as a hostile image host would.
+    static Fault oversized() { return {Kind::Oversized}; }
 };
 
 /// The stand-in service with the tiny catalogue, on a free loopback port and on threads of its own. It keeps its

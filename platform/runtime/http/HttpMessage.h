@@ -12,6 +12,8 @@
 
 namespace gearwick {
 
+class PictureMemory;
+
 struct HttpHeader {
     QString name;
     QString value;
@@ -60,6 +62,9 @@ struct HttpRequest {
     /// One of the many downloads that may take long, such as pictures. They go over connections of their own, so that
     /// they never hold up the other requests.
     bool isBulk = false;
+    /// When set, the answer's bytes count against it while they arrive, and the request fails as a transport failure
+    /// ("OverBudget") when it has no room for them.
+    PictureMemory* memory = nullptr;
 
     /// Adds the fields to the URL's query when the method is "GET"; else they become a form-encoded body.
     void setFields(const FormFields& fields);

@@ -1,6 +1,7 @@
 #include "platform/runtime/http/HttpSession.h"
 
 #include "platform/runtime/UncaughtErrors.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -97,7 +98,8 @@ class HttpSession::Transfer {
 public:
     Transfer(HttpHandler handler, const HttpRequest& request)
         : m_handler(std::move(handler)), m_url(request.url), m_idleTimeout(request.idleTimeout),
-          m_deadline(request.deadline) {}
+          m_deadline(request.deadline),
+          m_memory(request.memory ? request.memory->forDownload() : PictureMemory::Share()) {}
     ~Transfer() {
         if (m_lane)
             --m_lane->openCount;
@@ -123,10 +125,14 @@ public:
         QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_receiver, noteActivity);
         QObject::connect(reply, &QNetworkReply::readyRead, &m_receiver, [this, noteActivity, finish] {
             noteActivity();
-            if (m_reply->bytesAvailable() > MAX_BODY_BYTES)
-                failSoon("AnswerTooLarge", finish);
+            if (const QString error = bodyError(); !error.isEmpty())
+                failSoon(error, finish);
         });
-        QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [reply, finish] { finish(responseOf(*reply)); });
+        // The answer may be whole before the failure that its last bytes caused has come round.
+        QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [this, reply, finish] {
+            const QString error = bodyError();
+            finish(error.isEmpty() ? responseOf(*reply) : HttpResponse{.error = error});
+        });
     }
 
     void failSoon(const QString& error, const Finish& finish) {
@@ -142,12 +148,23 @@ public:
     }
 
 private:
+    /// Why the body that has come so far is refused, if it is.
+    QString bodyError() {
+        if (m_reply->bytesAvailable() > MAX_BODY_BYTES)
+            return "AnswerTooLarge";
+        if (!m_memory.resize(m_reply->bytesAvailable()))
+            return "OverBudget";
+        return {};
+    }
+
     HttpHandler m_handler;
     QString m_url;
     Seconds m_idleTimeout;
     std::optional<Seconds> m_deadline;
     Seconds m_sent = timers().now();
     Seconds m_lastActivity = m_sent;
+    /// What the answer holds so far.
+    PictureMemory::Share m_memory;
     QObject m_receiver;
     Lane* m_lane = nullptr;
     /// Owned by the network manager.

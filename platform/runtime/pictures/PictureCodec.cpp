@@ -106,6 +106,27 @@ QByteArray encode(const QImage& picture, const char* format, int quality) {
 
 } // namespace
 
+QSize claimedPictureSize(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG")) {
+        const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> decoder(spng_ctx_new(0), spng_ctx_free);
+        spng_ihdr header{};
+        if (!decoder ||
+            spng_set_png_buffer(decoder.get(), bytes.constData(), static_cast<std::size_t>(bytes.size())) != 0 ||
+            spng_get_ihdr(decoder.get(), &header) != 0 || !isAcceptableSize(header.width, header.height))
+            return {};
+        return {static_cast<int>(header.width), static_cast<int>(header.height)};
+    }
+    const char* format = bytes.startsWith("\xFF\xD8") ? "jpeg" : bytes.startsWith("GIF8") ? "gif" : nullptr;
+    if (!format)
+        return {};
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    return isAcceptableSize(size.width(), size.height()) ? size : QSize();
+}
+
 QImage decodePicture(const QByteArray& bytes, Orientation orientation) {
     // Only these three decoders ever see outside bytes, whatever plug-ins the system has.
     if (bytes.startsWith("\x89PNG"))

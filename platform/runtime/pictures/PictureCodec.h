@@ -24,6 +24,10 @@ QImage decodePicture(const QByteArray& bytes, Orientation orientation = Orientat
 /// Whether the bytes begin as a PNG or a JPEG file does. A few bytes are enough to tell.
 bool startsLikePicture(const QByteArray& bytes);
 
+/// The size that the picture's header claims, without decoding it; empty for bytes that decodePicture() refuses at
+/// once. Cheap enough to call before deciding whether to decode.
+QSize claimedPictureSize(const QByteArray& bytes);
+
 /// With fast compression. Empty for a null picture.
 QByteArray encodePng(const QImage& picture);
 /// `quality` runs from 0 to 100. Empty for a null picture.

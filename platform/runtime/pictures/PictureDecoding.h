@@ -15,6 +15,11 @@ struct DecodeRequest {
     /// Below 1, the picture is scaled down smoothly to this share of its size, cut to whole pixels (at least one).
     double scale = 1;
     Orientation orientation = Orientation::AsStored;
+    /// A picture whose header claims more pixels is refused as undecodable before any of them are taken.
+    qint64 maxPixels = MAX_PICTURE_PIXELS;
+    /// Whether the pixels stay in pictureMemory() after `done` until they are settled or let go, as those of a
+    /// picture on its way to a texture do. Otherwise they count only until `done`.
+    bool waitsForTexture = false;
 };
 
 struct DecodeResult {
@@ -27,7 +32,8 @@ struct DecodeResult {
     [[nodiscard]] qsizetype sizeInBytes() const { return picture.sizeInBytes(); }
 };
 
-/// Calls `done` once, never inside this call. To cancel, give it the lifetime of a Scope.
+/// Calls `done` once, never inside this call. To cancel, give it the lifetime of a Scope. The pixels are taken from
+/// pictureMemory(), and the worker waits while it has no room for them.
 void decodeInBackground(DecodeRequest request, Callback<void(const DecodeResult& result)> done);
 
 } // namespace gearwick

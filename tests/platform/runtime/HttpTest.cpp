@@ -1,6 +1,7 @@
 #include "platform/runtime/http/HttpLoader.h"
 #include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/http/UrlMonitor.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/RuntimeFixture.h"
 #include "support/TestServer.h"
@@ -181,6 +182,26 @@ TEST_F(HttpTest, WithoutAWholeWebAnswerItIsATransportFailure) {
         EXPECT_TRUE(response.body.isEmpty());
         EXPECT_FALSE(response.error.isEmpty() || response.error.contains("abc"));
     }
+}
+
+TEST_F(HttpTest, AnAnswerThatOutgrowsItsMemoryFailsAndGivesTheMemoryBack) {
+    constexpr qint64 KIBIBYTE = 1024;
+    PictureMemory memory(512 * KIBIBYTE, 0);
+    PictureMemory::Share other = memory.forDownload();
+    ASSERT_TRUE(other.resize(256 * KIBIBYTE));
+    const struct {
+        qint64 bodyBytes;
+        int status;
+    } cases[] = {{200 * KIBIBYTE, 200}, {300 * KIBIBYTE, 0}, {2048 * KIBIBYTE, 0}};
+    for (const auto& [bodyBytes, status] : cases) {
+        server.on("GET", "/picture", {200, QByteArray(bodyBytes, 'x')});
+        const HttpResponse response = fetch({.url = server.url("/picture"), .memory = &memory});
+        EXPECT_EQ(response.status, status) << bodyBytes;
+        EXPECT_EQ(response.error, status == 0 ? "OverBudget" : "") << bodyBytes;
+        EXPECT_EQ(memory.held(), 256 * KIBIBYTE) << bodyBytes;
+    }
+    EXPECT_LE(memory.highWater(), 512 * KIBIBYTE);
+    EXPECT_EQ(fetch({.url = server.url("/picture")}).body.size(), 2048 * KIBIBYTE);
 }
 
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {

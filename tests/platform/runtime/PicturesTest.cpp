@@ -1,7 +1,9 @@
 #include "platform/runtime/pictures/PictureDecoding.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/RuntimeFixture.h"
 
+#include <QDeadlineTimer>
 #include <QPainter>
 
 namespace gearwick::test {
@@ -112,6 +114,70 @@ TEST_F(PicturesTest, DecodesInTheBackgroundAndTellsTheFailuresApart) {
     EXPECT_EQ(decode({.bytes = reversed, .prepare = reverse, .scale = 0.5}).picture.size(), QSize(128, 2));
     EXPECT_EQ(decode({.file = file}).status, DecodeResult::Status::Undecodable);
     EXPECT_EQ(decode({.file = file + "-missing"}).status, DecodeResult::Status::Unreadable);
+}
+
+/// A flat PNG of a few kilobytes.
+QByteArray flatPng(int side) {
+    QImage picture(side, side, QImage::Format_Mono);
+    picture.fill(0);
+    return encodePng(picture);
+}
+
+TEST_F(PicturesTest, APictureBeyondItsLimitIsRefusedBeforeItsPixelsAreTaken) {
+    constexpr int SIDE = 4000;
+    constexpr qint64 PIXELS = qint64{SIDE} * SIDE;
+    const QByteArray png = flatPng(SIDE);
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::gray);
+    QByteArray jpeg = encodeJpeg(small, 90);
+    jpeg.replace(jpeg.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("0fa0 0fa0"));
+    for (const QByteArray& bytes : {png, jpeg}) {
+        std::optional<DecodeResult> result;
+        pictureMemory().resetHighWater();
+        decodeInBackground({.bytes = bytes, .maxPixels = PIXELS - 1},
+                           {lifetime(), [&](const DecodeResult& decoded) { result = decoded; }});
+        settle();
+        EXPECT_EQ(result.value().status, DecodeResult::Status::Undecodable);
+        EXPECT_EQ(pictureMemory().highWater(), 0);
+    }
+
+    std::optional<DecodeResult> result;
+    decodeInBackground({.bytes = png, .maxPixels = PIXELS},
+                       {lifetime(), [&](const DecodeResult& decoded) { result = decoded; }});
+    settle();
+    EXPECT_EQ(result.value().picture.size(), QSize(SIDE, SIDE));
+    EXPECT_EQ(pictureMemory().highWater(), PIXELS * 4);
+    // It no longer counts once it is with its owner.
+    EXPECT_EQ(pictureMemory().held(), 0);
+}
+
+TEST_F(PicturesTest, PicturesOnTheirWayToTexturesWaitForRoomUntilOthersAreSettledOrLetGo) {
+    constexpr int SIDE = 2048;
+    constexpr qint64 PICTURE_BYTES = qint64{SIDE} * SIDE * 4;
+    constexpr auto FITTING =
+        static_cast<std::size_t>((PictureMemory::BUDGET - PictureMemory::DOWNLOAD_SHARE) / PICTURE_BYTES);
+    constexpr std::size_t COUNT = FITTING + 2;
+    const QByteArray png = flatPng(SIDE);
+    pictureMemory().resetHighWater();
+    std::vector<QImage> arrived;
+    for (std::size_t index = 0; index < COUNT; ++index) {
+        decodeInBackground({.bytes = png, .waitsForTexture = true},
+                           {lifetime(), [&](const DecodeResult& decoded) { arrived.push_back(decoded.picture); }});
+    }
+    ASSERT_TRUE(pumpUntil([&] { return arrived.size() == FITTING; }));
+    // The others wait on their workers.
+    const QDeadlineTimer awhile(300);
+    ASSERT_TRUE(pumpUntil([&] { return awhile.hasExpired(); }));
+    EXPECT_EQ(arrived.size(), FITTING);
+    EXPECT_EQ(pictureMemory().held(), static_cast<qint64>(FITTING) * PICTURE_BYTES);
+
+    pictureMemory().settle(arrived.front());
+    arrived.erase(arrived.begin() + 1);
+    ASSERT_TRUE(pumpUntil([&] { return arrived.size() == COUNT - 1; }));
+    arrived.clear();
+    settle();
+    EXPECT_EQ(pictureMemory().held(), 0);
+    EXPECT_LE(pictureMemory().highWater(), PictureMemory::BUDGET - PictureMemory::DOWNLOAD_SHARE);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/core/http/URLLoaderObjects.h"
 #include "model/core/images/OpenLoadCap.h"
 #include "platform/runtime/http/HttpLoader.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 #include "platform/runtime/storage/FileSystem.h"
 
 namespace gearwick {
@@ -12,7 +13,8 @@ HttpRequest pictureRequest(const QString& url) {
     return {.url = url,
             .idleTimeout = PICTURE_IDLE_TIMEOUT,
             .deadline = std::chrono::milliseconds(constants().IMAGE_REQUESTS_TIMEOUT),
-            .isBulk = true};
+            .isBulk = true,
+            .memory = &pictureMemory()};
 }
 
 void CappedLoad::start(const std::shared_ptr<OpenLoadCap>& cap, Location location, Handler done) {

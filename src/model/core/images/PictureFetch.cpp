@@ -69,7 +69,10 @@ void PictureFetch::waitForPack(int frameIndex, CappedLoad::Handler done) {
 void PictureFetch::decode(const std::shared_ptr<PersistentImageProvider>& source, const StoredPicture& stored,
                           Decoding decoding, Callback<void(const QImage&)> done) {
     cancel();
-    DecodeRequest request{.bytes = stored.bytes, .scale = decoding.scale};
+    DecodeRequest request{.bytes = stored.bytes,
+                          .scale = decoding.scale,
+                          .maxPixels = decoding.maxPixels,
+                          .waitsForTexture = decoding.waitsForTexture};
     if (decoding.descramble)
         request.prepare = BitmapDataUtil::descrambler(source->remoteUrl(), stored.entryName);
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/core/images/CappedLoad.h"
-
-class QImage;
+#include "platform/runtime/pictures/PictureCodec.h"
 
 namespace gearwick {
 
@@ -25,6 +24,10 @@ public:
         bool descramble = false;
         /// Below 1, the picture is scaled down by this factor.
         double scale = 1;
+        /// A picture of more pixels is no picture.
+        qint64 maxPixels = MAX_PICTURE_PIXELS;
+        /// Whether the picture goes on to a texture, which settles its memory.
+        bool waitsForTexture = false;
     };
 
     /// `owner` is the object that this fetch is a member of.

@@ -109,13 +109,16 @@ void ImageLoaderWithStates::handleBytes(const std::shared_ptr<PersistentImagePro
     }
     moveToPackedFrame(*provider);
     updateBrightness();
-    m_fetch.decode(provider, stored, {.descramble = provider->isEncrypted(), .scale = bitmapScale},
-                   {lifetime(), [this](const QImage& picture) {
-                        if (picture.isNull())
-                            loadFailed();
-                        else
-                            pictureDecoded(picture);
-                    }});
+    const PictureFetch::Decoding decoding{.descramble = provider->isEncrypted(),
+                                          .scale = bitmapScale,
+                                          .maxPixels = pictureLimit(),
+                                          .waitsForTexture = true};
+    m_fetch.decode(provider, stored, decoding, {lifetime(), [this](const QImage& picture) {
+                                                    if (picture.isNull())
+                                                        loadFailed();
+                                                    else
+                                                        pictureDecoded(picture);
+                                                }});
 }
 
 void ImageLoaderWithStates::setSource(Source newSource) {
@@ -130,7 +133,9 @@ void ImageLoaderWithStates::setSource(Source newSource) {
 }
 
 DecodeRequest ImageLoaderWithStates::decodeRequestFor(QByteArray bytes) const {
-    return {.bytes = std::move(bytes), .scale = bitmapScale};
+    DecodeRequest request = ImageLoader::decodeRequestFor(std::move(bytes));
+    request.scale = bitmapScale;
+    return request;
 }
 
 void ImageLoaderWithStates::pictureDecoded(const QImage& picture) {

@@ -8,6 +8,7 @@
 #include "model/parts/PartMaterialImage.h"
 #include "model/parts/PartSlot.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/ModelPictureCdn.h"
 #include "support/Pixels.h"
@@ -227,6 +228,38 @@ TEST_F(ImageViews, BitmapScaleShrinksTheTexture) {
 
     EXPECT_EQ(bySource->texture()->pixelSize(), QSize(502, 186));
     EXPECT_EQ(byUrl->texture()->pixelSize(), QSize(502, 186));
+}
+
+TEST_F(ImageViews, APictureFarBeyondWhatItsViewShowsIsRefusedBeforeItTakesMemory) {
+    constexpr qint64 MEBIBYTE = 1 << 20;
+    QImage huge(8000, 8000, QImage::Format_Mono);
+    huge.fill(0);
+    const QImage featured = solidImage({1020, 680}, 0xFF204060);
+    const struct {
+        std::shared_ptr<PersistentImageProvider> source;
+        QSizeF size;
+        const char* report;
+    } cases[] = {
+        {serveLogo("huge.png", huge), {150, 70}, "error"},
+        {servePartLayer("a000_0_0.png", huge), {}, "error"},
+        {serveLogo("featured.png", featured), {150, 70}, "complete"},
+        {servePartLayer("b000_0_0.png", featured), {}, "complete"},
+    };
+    for (const auto& [source, size, report] : cases) {
+        SCOPED_TRACE(source->remoteUrl().toStdString());
+        pictureMemory().resetHighWater();
+        const auto view = addView();
+        if (!size.isEmpty())
+            view->setSize(size.width(), size.height());
+        view->setPersistentImageProvider(source);
+        EXPECT_EQ(settledReports(), report);
+        EXPECT_EQ(view->texture() != nullptr, report == std::string_view("complete"));
+        // Only the download counted, never the pixels of a refused picture.
+        if (!view->texture()) {
+            EXPECT_LT(pictureMemory().highWater(), MEBIBYTE);
+        }
+        EXPECT_EQ(pictureMemory().held(), 0);
+    }
 }
 
 TEST_F(ImageViews, PicturesComeBackFromTheCacheAfterALostContext) {
