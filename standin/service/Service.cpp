@@ -10,7 +10,8 @@
 namespace standin {
 
 Service::Service(const ContentStore& content, ContentStore& files, Options options)
-    : m_stalled(options.stallPattern), m_records(content, files, options), m_oversizedPictures(options.oversizedPictures) {
+    : m_stalled(options.stallPattern), m_records(content, files, options),
+      m_oversizedPictures(options.oversizedPictures) {
     if (!m_stalled.isValid())
         throw std::invalid_argument("not a regular expression: " + m_stalled.pattern().toStdString());
     addPictureRoutes(m_sharedRoutes, content, files);
