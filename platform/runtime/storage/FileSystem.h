@@ -11,7 +11,8 @@ namespace gearwick {
 
 enum class FileAccess { Read, Write };
 
-/// The application's way to files. Paths are absolute; those made from outside text come from pathBelow().
+/// The application's way to files. Paths are absolute; those made from outside text come from pathBelow(). What it
+/// makes, the account's data among it, is open to the user alone.
 class FileSystem : public LifetimeOwner {
 public:
     using FaultHook = Callback<bool(FileAccess access, const QString& path)>;
@@ -34,6 +35,9 @@ public:
     [[nodiscard]] bool write(const QString& path, const QByteArray& bytes) const;
     /// The same on a worker. The write happens whatever becomes of the owner of `done`.
     void writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool written)> done = {}) const;
+
+    /// Makes the folder and those above it that are missing, each one open to the user alone. True when it exists.
+    static bool makeFolders(const QString& path);
 
     /// Deletes a file, or a folder with all that is in it; links are not followed. True when nothing is left.
     bool remove(const QString& path) const;
