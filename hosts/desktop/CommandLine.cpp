@@ -1,6 +1,7 @@
 #include "hosts/desktop/CommandLine.h"
 
 #include "platform/runtime/pictures/PictureCodec.h"
+#include "platform/runtime/storage/FileSystem.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -96,7 +97,7 @@ DeviceFacts deviceFrom(const QCommandLineParser& parser) {
 
 /// By its canonical path: stores and the keychain remember paths, whichever way the folder was spelled.
 QString madeFolder(const QString& path) {
-    if (!QDir().mkpath(path) || !QFileInfo(path).isWritable())
+    if (!FileSystem::makeFolders(path) || !QFileInfo(path).isWritable())
         refuse(QString("cannot write to the folder \"%1\"").arg(path));
     return QFileInfo(path).canonicalFilePath();
 }

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 namespace gearwick {
@@ -35,8 +33,6 @@ std::unique_ptr<QApplication> connectToDisplay(char** argv) {
 }
 
 int run(int argc, char** argv) {
-    // The stores, the cache and the sockets hold the account's data: what this program makes is the user's alone.
-    umask(S_IRWXG | S_IRWXO);
     // Help, a bad option and handing a URL over need no display.
     auto withoutDisplay = std::make_unique<QCoreApplication>(argc, argv);
     HostOptions options = parseCommandLine(QCoreApplication::arguments());

@@ -30,7 +30,7 @@ Runtime::Runtime(RuntimeOptions options, Devices devices)
     currentRuntime = this;
     // The folders may have been made by an earlier build, open to everyone.
     for (const QString& folder : {folders().cache, folders().storage}) {
-        QDir().mkpath(folder);
+        FileSystem::makeFolders(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }

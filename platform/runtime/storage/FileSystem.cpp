@@ -33,7 +33,8 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).path();
     QFile draft(folder + "/.draft-" + QString::number(QRandomGenerator::global()->generate64(), 16));
     constexpr auto MODE = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
-    if (!draft.open(MODE) && !(QDir().mkpath(folder) && draft.open(MODE)))
+    constexpr auto PRIVATE = QFile::ReadOwner | QFile::WriteOwner;
+    if (!draft.open(MODE, PRIVATE) && !(FileSystem::makeFolders(folder) && draft.open(MODE, PRIVATE)))
         return false;
 
     const bool complete = draft.write(bytes) == bytes.size();
@@ -65,6 +66,16 @@ QStringList entriesOf(const QString& folder, QDir::Filters kind) {
 }
 
 } // namespace
+
+/// Level by level, as the system would: "a/x/../b" makes "a/x" too.
+bool FileSystem::makeFolders(const QString& path) {
+    const QFileInfo folder(path);
+    if (path.isEmpty() || folder.isDir())
+        return folder.isDir();
+    const QString parent = folder.path();
+    return parent != path && makeFolders(parent) &&
+           (QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(path).isDir());
+}
 
 bool FileSystem::exists(const QString& path) const {
     return QFileInfo::exists(path);

@@ -12,7 +12,8 @@ namespace gearwick {
 enum class FileAccess { Read, Write };
 enum class Backup { Allowed, Excluded };
 
-/// The application's way to files. Paths are absolute; those made from outside text come from pathBelow().
+/// The application's way to files. Paths are absolute; those made from outside text come from pathBelow(). What it
+/// makes, the account's data among it, is open to the user alone.
 class FileSystem : public LifetimeOwner {
 public:
     using FaultHook = Callback<bool(FileAccess access, const QString& path)>;
@@ -37,6 +38,9 @@ public:
     /// becomes of the owner of `done`.
     void writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool written)> done = {},
                            Backup backup = Backup::Allowed) const;
+
+    /// Makes the folder and those above it that are missing, each one open to the user alone. True when it exists.
+    static bool makeFolders(const QString& path);
 
     /// Deletes a file, or a folder with all that is in it; links are not followed. True when nothing is left.
     bool remove(const QString& path) const;

@@ -1,5 +1,6 @@
 #include "platform/runtime/storage/StoreFile.h"
 
+#include "platform/runtime/storage/FileSystem.h"
 #include "platform/runtime/storage/StoreCheckpointer.h"
 
 #include <QCborValue>
@@ -85,7 +86,9 @@ void StoreFile::removeMember(const QString& key, const QString& member) {
 }
 
 int StoreFile::connect() {
-    QDir().mkpath(QFileInfo(m_path).path());
+    FileSystem::makeFolders(QFileInfo(m_path).path());
+    // The store's journals take its permissions.
+    QFile(m_path).open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
     sqlite3* database = nullptr;
     int result = sqlite3_open(m_path.toUtf8().constData(), &database);
     m_database.reset(database);

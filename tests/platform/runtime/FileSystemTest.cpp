@@ -77,6 +77,18 @@ TEST_F(FileSystemTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoDraft) {
     EXPECT_EQ(files().read(path), "");
 }
 
+TEST_F(FileSystemTest, WhatItMakesIsTheUsersAlone) {
+    const QString file = temporaryPath("a/b/c.bin");
+    ASSERT_TRUE(files().write(file, "secret"));
+    ASSERT_TRUE(files().write(file, "secret again"));
+    const auto othersBits = [](const QString& path) {
+        return QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    };
+    for (const QString& path : {temporaryPath("a"), temporaryPath("a/b"), file})
+        EXPECT_EQ(othersBits(path), QFile::Permissions()) << path.toStdString();
+}
+
 TEST_F(FileSystemTest, ListingAndDeletingDoNotFollowLinks) {
     ASSERT_TRUE(files().write(temporaryPath("outside/precious"), "x"));
     ASSERT_TRUE(files().write(temporaryPath("car/slot/.hidden"), "x"));
