@@ -35,8 +35,6 @@ public:
     /// The source could not be fetched or decoded.
     static constexpr EventType<> LOAD_ERROR{"error"};
     static constexpr Seconds URL_IDLE_TIMEOUT = 1h;
-    /// A loader whose size is not set takes pictures up to this size, the largest texture that every GPU makes.
-    static constexpr qint64 MAX_UNSIZED_PICTURE_PIXELS = qint64{4096} * 4096;
     /// A loader whose size is set takes pictures of this many times the pixels that it shows...
     static constexpr qint64 PICTURE_PIXELS_PER_SHOWN_PIXEL = 16;
     /// ...or of this many, whichever is more.
@@ -87,7 +85,7 @@ protected:
     /// How the bytes of a source are to be decoded; an override may add a scale.
     [[nodiscard]] virtual DecodeRequest decodeRequestFor(QByteArray bytes) const;
     /// The most pixels that a picture for this loader may have: more would be far beyond what it can show, and is
-    /// refused before it takes any memory.
+    /// refused before it takes any memory. A loader whose size is not set takes up to MAX_SHOWN_PICTURE_PIXELS.
     [[nodiscard]] qint64 pictureLimit() const;
     /// Calls replaceTexture(), now or from the texture queue. A subclass that decodes by itself may call it too.
     virtual void pictureDecoded(const QImage& picture);
