@@ -114,12 +114,12 @@ DecodeRequest ImageLoader::decodeRequestFor(QByteArray bytes) const {
 
 qint64 ImageLoader::pictureLimit() const {
     if (!explicitWidth() || !explicitHeight())
-        return MAX_UNSIZED_PICTURE_PIXELS;
+        return MAX_SHOWN_PICTURE_PIXELS;
     const double scale = hasStage() ? stage().contentScale() : 1;
     const double shown = std::max(*explicitWidth() * scale, 1.0) * std::max(*explicitHeight() * scale, 1.0);
     const double limit = shown * PICTURE_PIXELS_PER_SHOWN_PIXEL;
-    return std::clamp(static_cast<qint64>(std::min(limit, double(MAX_UNSIZED_PICTURE_PIXELS))), MIN_PICTURE_PIXELS,
-                      MAX_UNSIZED_PICTURE_PIXELS);
+    return std::clamp(static_cast<qint64>(std::min(limit, double(MAX_SHOWN_PICTURE_PIXELS))), MIN_PICTURE_PIXELS,
+                      MAX_SHOWN_PICTURE_PIXELS);
 }
 
 void ImageLoader::pictureDecoded(const QImage& picture) {

@@ -1,9 +1,13 @@
 #include "journeys/HomeJourney.h"
 #include "model/cars/Car.h"
+#include "platform/runtime/pictures/PictureMemory.h"
+#include "standin/service/OversizedPictures.h"
+#include "support/AppEditorSteps.h"
 #include "view/DisplayNotifications.h"
 #include "view/components/brands/BrandItemRenderer.h"
 #include "view/components/brands/BrandsScreen.h"
 #include "view/components/cars/CarItemRenderer.h"
+#include "view/components/cars/CarTile.h"
 #include "view/components/cars/FeaturedCarItemRenderer.h"
 #include "view/components/core/CustomAlertView.h"
 #include "view/components/core/ImageLoaderWithStates.h"
@@ -155,6 +159,22 @@ TEST_F(HomeScreen, LeavesTheCellsOfBrokenPicturesBlank) {
     EXPECT_TRUE(withText("Coupe"));
     EXPECT_THAT(alertTexts(), IsEmpty());
     EXPECT_EQ(shown<FeaturedCarItemRenderer>()->glow()->alpha(), 0);
+}
+
+TEST_F(HomeScreen, RefusesOversizedPicturesWithoutTheirMemoryAndStillOpensTheCar) {
+    const qint64 onePicture = qint64{standin::OVERSIZED_SIDE} * standin::OVERSIZED_SIDE * 4;
+    service.inject("\\.(png|jpe?g|gwk)( |\\?|$)", Fault::oversized());
+    pictureMemory().resetHighWater();
+    start();
+    // Going on without the refusal would take more memory than a machine has.
+    ASSERT_EQ(picturesShown(), 0);
+    EXPECT_TRUE(withText("Coupe"));
+    openCar(*this);
+    EXPECT_FALSE(findAll<CarTile>().empty());
+    EXPECT_THAT(findAll<CarTile>([](const CarTile& tile) { return tile.texture() != nullptr; }), IsEmpty());
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_GT(service.count("\\.gwk"), 0);
+    EXPECT_LT(pictureMemory().highWater(), onePicture);
 }
 
 TEST_F(HomeScreen, AServiceOfAnotherVersionBlocksTheApplication) {

@@ -1,7 +1,9 @@
 #include "ServiceTest.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QImageReader>
 #include <QRegularExpression>
 
 namespace gearwick::test {
@@ -15,38 +17,51 @@ protected:
         QRgb color = 0;
     };
 
-    Layer descrambled(const QString& name, QByteArray bytes) const {
+    QByteArray descrambledBytes(const QString& name, QByteArray bytes) const {
         const QByteArray mask = QByteArray::fromHex(setting("SCRAMBLE_MASK").toLatin1());
         const QByteArray key =
             QByteArray::fromHex(setting("SCRAMBLE_KEY_HEAD").toLatin1()) +
             QCryptographicHash::hash((setting("SCRAMBLE_PREFIX") + name + setting("SCRAMBLE_SUFFIX")).toUtf8(),
                                      QCryptographicHash::Md5);
-        EXPECT_TRUE(QImage::fromData(bytes, "PNG").isNull());
         for (qsizetype i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<char>(bytes[i] ^ key[i % 32] ^ mask[i % 32]);
-        const QImage picture = QImage::fromData(bytes, "PNG");
+        return bytes;
+    }
+
+    Layer descrambled(const QString& name, const QByteArray& bytes) const {
+        EXPECT_TRUE(QImage::fromData(bytes, "PNG").isNull());
+        const QImage picture = QImage::fromData(descrambledBytes(name, bytes), "PNG");
         const QStringList numbers = numbersIn(name);
         return {{QPoint(numbers[1].toInt(), numbers[2].toInt()), picture.size()}, picture.pixel(0, 0) & RGB_MASK};
     }
 
     static QStringList numbersIn(const QString& name) { return name.chopped(4).mid(name.indexOf("00") + 2).split('_'); }
 
-    void unpack(const QString& name, const QByteArray& bytes, QMap<int, Layer>& frames) const {
-        ASSERT_TRUE(bytes.startsWith("GWK\x01"));
+    /// The names and data of a packed file's entries.
+    static std::vector<std::pair<QString, QByteArray>> entriesOf(const QByteArray& bytes) {
+        std::vector<std::pair<QString, QByteArray>> entries;
+        EXPECT_TRUE(bytes.startsWith("GWK\x01"));
         QDataStream stream(bytes.mid(4));
         stream.setByteOrder(QDataStream::LittleEndian);
         quint32 count = 0;
-        QStringList carried;
         for (stream >> count; count > 0; --count) {
             QString entry;
             for (quint8 letter = 0; stream >> letter, letter != 0;)
                 entry += QChar(letter);
             QByteArray data;
             stream >> data;
+            entries.emplace_back(entry, data);
+        }
+        EXPECT_TRUE(stream.atEnd());
+        return entries;
+    }
+
+    void unpack(const QString& name, const QByteArray& bytes, QMap<int, Layer>& frames) const {
+        QStringList carried;
+        for (const auto& [entry, data] : entriesOf(bytes)) {
             carried.append(QString::number(numbersIn(entry)[0].toInt()));
             frames[carried.last().toInt()] = descrambled(entry, data);
         }
-        EXPECT_TRUE(stream.atEnd());
         EXPECT_EQ(carried.join('_') + ".gwk", name);
     }
 
@@ -174,6 +189,34 @@ TEST_F(Catalogue, TheHelpShowsATintedButtonInItsColour) {
         }
         EXPECT_GT(tinted, LEAST_PIXELS) << key.toStdString();
     }
+}
+
+TEST_F(Catalogue, AHostileHostServesValidPicturesOfEightThousandSquareInAQuarterMegabyte) {
+    constexpr qsizetype MOST_BYTES = 300 << 10;
+    standIn.inject("", Fault::oversized());
+    const auto claimedSize = [](QByteArray bytes) {
+        QBuffer buffer(&bytes);
+        return QImageReader(&buffer).size();
+    };
+    const QSize oversized(8000, 8000);
+
+    const QRegularExpression pictureUrl(R"re("((http:)?//[^"]+\.png)")re");
+    const QString logo = pictureUrl.match(client.get("/api/v1/cars").body).captured(1);
+    const QByteArray plain = client.get(logo).body;
+    EXPECT_EQ(claimedSize(plain), oversized);
+    EXPECT_LT(plain.size(), MOST_BYTES);
+
+    const QString folder = "/cars/coupe/black/default/metal/";
+    const QString single = component("black", "default")["files"]["metal"][0].toString();
+    EXPECT_EQ(claimedSize(client.get(folder + single).body), QSize()) << "scrambled";
+    EXPECT_EQ(claimedSize(descrambledBytes(single, client.get(folder + single).body)), oversized);
+
+    const QString packFolder = "/cars/coupe/shadow/default/metal/";
+    const QString pack = component("shadow", "default")["files"]["metal"][0].toString();
+    const auto entries = entriesOf(client.get(packFolder + pack).body);
+    ASSERT_FALSE(entries.empty());
+    for (const auto& [name, data] : entries)
+        EXPECT_EQ(claimedSize(descrambledBytes(name, data)), oversized) << name.toStdString();
 }
 
 TEST_F(Catalogue, EveryListedLanguageIsCompleteAndOthersGetEnglish) {

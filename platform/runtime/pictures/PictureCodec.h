@@ -10,6 +10,9 @@ namespace gearwick {
 /// The format of every decoded picture, which the GPU takes as it is.
 inline constexpr QImage::Format PICTURE_FORMAT = QImage::Format_RGBA8888_Premultiplied;
 inline constexpr qint64 MAX_PICTURE_PIXELS = 64'000'000;
+/// The largest picture that the screen can show at its own size, as the largest texture that every GPU makes. One that
+/// is to be shown and claims more is far beyond what it needs.
+inline constexpr qint64 MAX_SHOWN_PICTURE_PIXELS = qint64{4096} * 4096;
 
 enum class Orientation {
     AsStored,

@@ -22,7 +22,7 @@ void XelBitmapDataLoader::cancel() {
 }
 
 void XelBitmapDataLoader::decode(const QByteArray& bytes) {
-    decodeInBackground({.bytes = bytes},
+    decodeInBackground({.bytes = bytes, .maxPixels = MAX_SHOWN_PICTURE_PIXELS},
                        {m_download.lifetime(), [this](const DecodeResult& result) { finish(result.picture); }});
 }
 

@@ -59,12 +59,15 @@ TEST_F(PictureTools, APlainDownloadAnswersOnceUnlessItIsCancelled) {
     test::TestServer server;
     server.on("GET", "/good", {.body = encodePng(test::patternPicture(1))});
     server.on("GET", "/garbage", {.body = "no picture"});
+    QImage beyondAnyScreen(4097, 4096, QImage::Format_Mono);
+    beyondAnyScreen.fill(0);
+    server.on("GET", "/oversized", {.body = encodePng(beyondAnyScreen)});
     XelBitmapDataLoader loader;
     std::vector<std::pair<QImage, QString>> answers;
     const XelBitmapDataLoader::Handler note{
         lifetime(), [&](const QImage& picture, const QString& url) { answers.emplace_back(picture, url); }};
 
-    for (const QString path : {"/good", "/garbage", "/missing"}) {
+    for (const QString path : {"/good", "/garbage", "/oversized", "/missing"}) {
         loader.download(server.url(path), note);
         settle();
     }
@@ -74,6 +77,7 @@ TEST_F(PictureTools, APlainDownloadAnswersOnceUnlessItIsCancelled) {
 
     EXPECT_EQ(answers, (decltype(answers){{test::patternPicture(1), server.url("/good")},
                                           {{}, server.url("/garbage")},
+                                          {{}, server.url("/oversized")},
                                           {{}, server.url("/missing")}}));
 }
 
