@@ -1,5 +1,6 @@
 #include "journeys/HomeJourney.h"
 #include "model/cars/Car.h"
+#include "model/core/http/HttpClient.h"
 #include "platform/runtime/pictures/PictureMemory.h"
 #include "standin/service/OversizedPictures.h"
 #include "support/AppEditorSteps.h"
@@ -137,6 +138,18 @@ TEST_F(HomeScreen, ShowsOneErrorAndStillAnswersWhenTheServiceIsDownAtTheFirstSta
     advance(0.5s);
     EXPECT_THAT(alertTexts(), IsEmpty());
     EXPECT_FALSE(shown<MultilingualToggleSwitch>()->leftIsSelected());
+}
+
+TEST_F(HomeScreen, ACarListThatTricklesEndsInTheFailureMessageAtItsDeadline) {
+    constexpr auto CAR_LIST = "cars/embed\\?";
+    service.inject(CAR_LIST, Fault::trickle());
+    launch();
+    ASSERT_TRUE(stepUntil([&] { return service.count(CAR_LIST) > 0; }));
+    const Seconds asked = timers().now();
+    const auto failure = [] { return text("mob_alertsAndOverlays", "tryAgainLater"); };
+    ASSERT_TRUE(stepUntil([&] { return alertTexts().contains(failure()); }, 30s));
+    EXPECT_NEAR((timers().now() - asked).count(), HttpClient::REQUEST_DEADLINE.count(), 1);
+    EXPECT_THAT(alertTexts(), ElementsAre(failure())) << "no loading box is left behind";
 }
 
 TEST_F(HomeScreen, LeavesNoLoadingBehindWhicheverRequestFails) {

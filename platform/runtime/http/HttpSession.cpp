@@ -1,6 +1,7 @@
 #include "platform/runtime/http/HttpSession.h"
 
 #include "platform/runtime/UncaughtErrors.h"
+#include "platform/runtime/http/ContentEncoding.h"
 #include "platform/runtime/pictures/PictureMemory.h"
 
 #include <QMetaEnum>
@@ -37,6 +38,8 @@ QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url, co
         result.setRawHeader("Content-Type", request.contentType.toUtf8());
     else if (request.method == "POST")
         result.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    // Named here, so that Qt leaves the body to responseOf(), which can tell a compressed stream that breaks off.
+    result.setRawHeader("Accept-Encoding", ACCEPTED_ENCODINGS);
     for (const HttpHeader& header : request.headers)
         result.setRawHeader(header.name.toUtf8(), header.value.toUtf8());
 
@@ -79,7 +82,11 @@ HttpResponse responseOf(QNetworkReply& reply) {
         for (const QByteArray& value : values.split('\n'))
             response.headers.push_back({QString::fromLatin1(name), QString::fromUtf8(value)});
     }
-    response.body = reply.readAll();
+    const std::optional<QByteArray> body =
+        decodeContent(reply.readAll(), QString::fromLatin1(reply.rawHeader("Content-Encoding")), MAX_BODY_BYTES);
+    if (!body)
+        return {.error = "BrokenContentEncoding"};
+    response.body = *body;
     return response;
 }
 

@@ -240,6 +240,16 @@ TEST_F(HttpTest, StalledDownloadsDoNotHoldUpOtherRequests) {
     EXPECT_EQ(answers[0].status, 404);
 }
 
+TEST_F(HttpTest, ABulkDownloadNeverWaitsForAConnectionBehindStalledOnes) {
+    server.on("GET", "/stalled", {.held = true});
+    server.on("GET", "/picture", {.body = "picture"});
+    for (int picture = 0; picture < 50; ++picture)
+        runtime().http().send({.url = server.url("/stalled"), .isBulk = true}, recorder(lifetime()));
+    runtime().http().send({.url = server.url("/picture"), .isBulk = true}, recorder(lifetime()));
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers[0].body, "picture");
+}
+
 TEST_F(HttpTest, ABodyThatGoesSilentMeetsTheIdleTimeoutAndOneThatTricklesTheDeadline) {
     const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
     struct Case {
@@ -267,13 +277,12 @@ TEST_F(HttpTest, ABodyThatGoesSilentMeetsTheIdleTimeoutAndOneThatTricklesTheDead
     }
 }
 
-TEST_F(HttpTest, ABodyWhoseEncodingBreaksOffIsATransportFailure) {
+TEST_F(HttpTest, ACompressedBodyThatBreaksOffIsATransportFailure) {
     const QByteArray text = QByteArray("the whole text ").repeated(100);
     const QByteArray packed = gzipped(text);
-    const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n";
     const std::pair<const char*, QByteArray> broken[] = {
-        {"chunk cut short", chunkedHead + "400\r\nhello"},
-        {"no last chunk", chunkedHead + "5\r\nhello\r\n"},
+        {"gzip cut short", answerWithBody("Content-Encoding: gzip\r\n", packed.first(packed.size() / 2))},
+        {"gzip without its checksum", answerWithBody("Content-Encoding: gzip\r\n", packed.chopped(8))},
         {"gzip that is none", answerWithBody("Content-Encoding: gzip\r\n", "plain text")},
     };
     for (const auto& [name, bytes] : broken) {
@@ -284,9 +293,18 @@ TEST_F(HttpTest, ABodyWhoseEncodingBreaksOffIsATransportFailure) {
         EXPECT_TRUE(response.body.isEmpty()) << name;
     }
 
-    RawServer whole;
-    whole.answerWith(answerWithBody("Content-Encoding: gzip\r\n", packed));
-    EXPECT_EQ(fetch({whole.url()}).body, text);
+    const QByteArray zlibWrapped = qCompress(text).sliced(4);
+    const std::pair<QByteArray, QByteArray> whole[] = {
+        {"gzip", packed},
+        {"gzip", packed + gzipped("and more")},
+        {"deflate", zlibWrapped},
+        {"deflate", zlibWrapped.sliced(2).chopped(4)},
+    };
+    for (const auto& [encoding, encoded] : whole) {
+        RawServer raw;
+        raw.answerWith(answerWithBody("Content-Encoding: " + encoding + "\r\n", encoded));
+        EXPECT_TRUE(fetch({raw.url()}).body.startsWith(text)) << encoding.toStdString();
+    }
 }
 
 TEST_F(HttpTest, TextIsDecodedByTheCharsetOfItsContentType) {

@@ -1,0 +1,61 @@
+#include "platform/runtime/http/ContentEncoding.h"
+
+#include <zlib.h>
+
+#include <memory>
+
+namespace gearwick {
+
+namespace {
+
+/// zlib's window size, plus 32 to take a gzip or a zlib header, or negated for a raw deflate stream.
+constexpr int ANY_HEADER = MAX_WBITS + 32;
+constexpr int NO_HEADER = -MAX_WBITS;
+constexpr qsizetype CHUNK = qsizetype{64} << 10;
+
+/// Inflates every member of the stream; nothing unless the last one ends exactly where the body does.
+std::optional<QByteArray> inflated(const QByteArray& body, int windowBits, qsizetype limit) {
+    z_stream stream{};
+    if (inflateInit2(&stream, windowBits) != Z_OK)
+        return std::nullopt;
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData()));
+    stream.avail_in = static_cast<uInt>(body.size());
+
+    QByteArray result;
+    while (result.size() <= limit) {
+        const qsizetype written = result.size();
+        result.resize(written + CHUNK);
+        stream.next_out = reinterpret_cast<Bytef*>(result.data() + written);
+        stream.avail_out = static_cast<uInt>(CHUNK);
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        result.resize(written + CHUNK - static_cast<qsizetype>(stream.avail_out));
+        if (status == Z_STREAM_END && stream.avail_in == 0)
+            return result.size() <= limit ? std::optional(result) : std::nullopt;
+        // A gzip body may hold several members one after the other.
+        if (status == Z_STREAM_END && inflateReset(&stream) != Z_OK)
+            return std::nullopt;
+        // Anything else, such as Z_BUF_ERROR once the input has run out before the end, is a broken stream.
+        if (status != Z_OK && status != Z_STREAM_END)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QByteArray> decodeContent(const QByteArray& body, const QString& encoding, qsizetype limit) {
+    const QString name = encoding.trimmed().toLower();
+    if (body.isEmpty())
+        return body;
+    if (name == "gzip" || name == "x-gzip")
+        return inflated(body, ANY_HEADER, limit);
+    if (name == "deflate") {
+        // Some servers send a raw deflate stream under this name instead of a zlib one.
+        const auto wrapped = inflated(body, ANY_HEADER, limit);
+        return wrapped ? wrapped : inflated(body, NO_HEADER, limit);
+    }
+    return body;
+}
+
+} // namespace gearwick
