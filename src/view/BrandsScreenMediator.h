@@ -86,6 +86,8 @@ private:
     AuthAction m_pendingForAuthAction = AuthAction::None;
     bool m_screenShown = false;
     bool m_tuningLoadInitiated = false;
+    /// The load under way found a pending tuning that it restores once all its answers are in.
+    bool m_mayRestore = false;
     Scope m_restoreDelay{lifetime()};
 };
 
