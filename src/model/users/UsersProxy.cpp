@@ -123,12 +123,6 @@ bool UsersProxy::signIn(const HttpResult& result) {
     });
 }
 
-/// The forms leave all explaining to the client's alert, which a request with a good status does not get by itself.
-void UsersProxy::reportUnreadableAnswer(const HttpResult& result) {
-    if (result.success)
-        httpClient().onError(HttpRequestLoader::transportFailureText());
-}
-
 void UsersProxy::sendForgottenPassword(const QString& email) {
     const auto onAnswer = [this](const HttpResult& result) {
         if (isConfirmed(result)) {
