@@ -4,6 +4,7 @@
 #include "model/core/Constants.h"
 #include "model/core/Device.h"
 #include "model/core/Json.h"
+#include "model/core/StoreWrites.h"
 #include "model/core/http/HttpClient.h"
 #include "model/users/StoredSignIn.h"
 #include "model/users/UserStore.h"
@@ -162,7 +163,7 @@ void UsersProxy::logoutCurrentUser() {
     for (const char* key : {USER_JSON, PENDING_HAND_OFF, HAND_OFF_STATE, TRANSLATIONS_REFRESHED})
         m_store.remove(key);
     m_launchCounter.reset();
-    m_store.flush();
+    StoreWrites::flush(m_store);
     StoredSignIn::remove();
     httpClient().httpCache().clean();
     sendNotification(Notifications::USER_LOGGED_OUT);
@@ -259,7 +260,7 @@ void UsersProxy::ads(TypeOfAds typeOfAds, const QString& brand, const QString& m
 
 void UsersProxy::setStored(const QString& key, const QJsonValue& value) {
     m_store.setValue(key, value);
-    m_store.flush();
+    StoreWrites::flush(m_store);
 }
 
 } // namespace gearwick
