@@ -17,6 +17,7 @@
 #include "model/brands/BrandsProxy.h"
 #include "model/cars/CarBackgroundsProxy.h"
 #include "model/cars/CarsProxy.h"
+#include "model/core/StoreWrites.h"
 #include "model/core/http/HttpClient.h"
 #include "model/core/http/caching/HttpFileCache.h"
 #include "model/core/images/BitmapDataUtil.h"
@@ -43,6 +44,10 @@ void showRequestError(const QString& text) {
 
 void showWritingError() {
     AlertView::showBox(AlertView::language().translate("mob_alertsAndOverlays", "carPartsNotCached"));
+}
+
+void showStoreWritingError() {
+    AlertView::showBox(AlertView::language().translate("mob_alertsAndOverlays", "noEnoughDiskSpace"));
 }
 
 void showToast(const QString& text, Seconds duration) {
@@ -80,6 +85,7 @@ void ApplicationFacade::initializeHttpClient() {
 
 void ApplicationFacade::initializeModel() {
     BitmapDataUtil::globalWritingErrorHandler = {lifetime(), showWritingError};
+    StoreWrites::failureHandler = {lifetime(), showStoreWritingError};
 
     registerProxy(std::make_shared<AssetsProxy>());
     registerProxy(std::make_shared<TuningsProxy>(m_httpClient));

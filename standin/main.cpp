@@ -31,6 +31,7 @@ struct Arguments {
     bool isTiny = false;
     QString stallPattern;
     bool oversizedPictures = false;
+    PictureDamage brokenPictures = PictureDamage::None;
 };
 
 std::atomic<bool> isServing;
@@ -58,7 +59,11 @@ Arguments parseArguments(const QCoreApplication& application) {
     parser.addHelpOption();
     const QCommandLineOption oversized("oversized-pictures",
                                        "Plays a hostile image host: every picture is 8000 x 8000 pixels.");
-    parser.addOptions({dataDir, port, content, stall, oversized});
+    const QCommandLineOption brokenPictures(
+        "break-pictures",
+        "For trying the app out: cuts one layer picture in three short (cut) or answers it with a page (page).",
+        "KIND");
+    parser.addOptions({dataDir, port, content, stall, oversized, brokenPictures});
     parser.process(application);
 
     bool isPort = false;
@@ -70,6 +75,12 @@ Arguments parseArguments(const QCoreApplication& application) {
         throw std::runtime_error("--port needs a number from 0 to 65535");
     if (!arguments.isTiny && parser.value(content) != "showroom")
         throw std::runtime_error("--content needs showroom or tiny");
+    if (parser.isSet(brokenPictures)) {
+        const QString kind = parser.value(brokenPictures);
+        if (kind != "cut" && kind != "page")
+            throw std::runtime_error("--break-pictures needs cut or page");
+        arguments.brokenPictures = kind == "cut" ? PictureDamage::CutShort : PictureDamage::Page;
+    }
     if (!parser.positionalArguments().isEmpty())
         throw std::runtime_error("unexpected argument: " + parser.positionalArguments().first().toStdString());
     return arguments;
@@ -115,7 +126,8 @@ void run(const Arguments& arguments) {
     service.emplace(*content, files,
                     Options{.appCommand = QCoreApplication::applicationDirPath() + "/gearwick",
                             .stallPattern = arguments.stallPattern,
-                            .oversizedPictures = arguments.oversizedPictures});
+                            .oversizedPictures = arguments.oversizedPictures,
+                            .brokenPictures = arguments.brokenPictures});
     FolderStore(arguments.dataDir).put("settings.json", QJsonDocument(appSettings(server.host())).toJson());
 
     isServing = true;

@@ -5,6 +5,9 @@
 
 namespace standin {
 
+/// How the development option `--break-pictures` spoils some layer pictures.
+enum class PictureDamage { None, CutShort, Page };
+
 struct Options {
     int passwordRounds = 10'000;
     /// The program that the consent pages name for handing a return over to the app.
@@ -14,6 +17,7 @@ struct Options {
     QString stallPattern;
     /// Plays a hostile image host: every picture is a valid one of 8000 x 8000 pixels (OversizedPictures.h).
     bool oversizedPictures = false;
+    PictureDamage brokenPictures = PictureDamage::None;
 };
 
 /// The one user of each social network.

@@ -9,8 +9,31 @@
 
 namespace standin {
 
+namespace {
+
+/// One layer picture in this many is spoilt, always the same ones.
+constexpr size_t BROKEN_SHARE = 3;
+
+/// Layer pictures and packed files; thumbnails stay whole, so that the menus still show what they offer.
+bool isLayerPicture(const QString& path) {
+    return (path.startsWith("/cars/") || path.startsWith("/cars2/")) && !path.endsWith("_big.png") &&
+           (path.endsWith(".png") || path.endsWith(".gwk"));
+}
+
+Response spoilt(const Request& request, Response response, PictureDamage damage) {
+    if (damage == PictureDamage::None || !isLayerPicture(request.path) || qHash(request.path) % BROKEN_SHARE != 0)
+        return response;
+    if (damage == PictureDamage::CutShort) {
+        response.delivery = Response::Delivery::Half;
+        return response;
+    }
+    return {Status::Ok, "text/html", "<!DOCTYPE html><html><body><h1>Sign in to use this network</h1></body></html>"};
+}
+
+} // namespace
+
 Service::Service(const ContentStore& content, ContentStore& files, Options options)
-    : m_stalled(options.stallPattern), m_records(content, files, options),
+    : m_stalled(options.stallPattern), m_brokenPictures(options.brokenPictures), m_records(content, files, options),
       m_oversizedPictures(options.oversizedPictures) {
     if (!m_stalled.isValid())
         throw std::invalid_argument("not a regular expression: " + m_stalled.pattern().toStdString());
@@ -29,7 +52,7 @@ Service::Service(const ContentStore& content, ContentStore& files, Options optio
 
 Response Service::handle(const Request& request) {
     try {
-        Response response = route(request);
+        Response response = spoilt(request, route(request), m_brokenPictures);
         if (!m_stalled.pattern().isEmpty() && m_stalled.match(request.method + ' ' + request.target).hasMatch())
             response.delivery = Response::Delivery::HalfThenSilence;
         if (response.contentType.startsWith("application/json"))

@@ -28,6 +28,7 @@ private:
     Response route(const Request& request);
 
     QRegularExpression m_stalled;
+    const PictureDamage m_brokenPictures;
     std::mutex m_mutex;
     Records m_records;
     Router m_sharedRoutes;

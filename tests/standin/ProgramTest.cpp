@@ -33,8 +33,8 @@ protected:
     }
 
     /// Returns the service's address, without a trailing slash.
-    QString start() {
-        launch(process, {"--data-dir", folder.path()});
+    QString start(const QStringList& options = {}) {
+        launch(process, QStringList{"--data-dir", folder.path()} + options);
         EXPECT_TRUE(process.waitForReadyRead()) << process.readAllStandardError().toStdString();
         return QString(process.readLine()).chopped(2);
     }
@@ -89,6 +89,35 @@ TEST_F(StandInProgram, KeepsItsStateOverARestartAndNoSecretInTheClear) {
     EXPECT_EQ(client.get(api + "tunings?userId=" + user).json()[0]["name"], "Kept");
     EXPECT_EQ(client.get(client.get(api + "backgrounds?userId=" + user).json()[3]["imagePath"].toString()).body, photo);
     EXPECT_EQ(client.postForm(api + "accounts/signin", ann).json()["_id"], user);
+}
+
+TEST_F(StandInProgram, CanSpoilSomeLayerPicturesButNoThumbnail) {
+    for (const char* kind : {"page", "cut"}) {
+        SCOPED_TRACE(kind);
+        const QString origin = start({"--break-pictures", kind});
+        Client client("");
+        int spoilt = 0;
+        int whole = 0;
+        for (const QJsonValue entry : client.get(origin + "/api/v1/cars/coupe/components").json().toArray()) {
+            if (entry["type"] != "front_bumper" && entry["type"] != "body")
+                continue;
+            const QString part = "/cars/coupe/" + entry["type"].toString() + '/' + entry["folderName"].toString() + '/';
+            EXPECT_EQ(client.get(origin + part + entry["folderName"].toString() + "_big.png").status, 200);
+            const QJsonObject files = entry["files"].toObject();
+            for (auto material = files.begin(); material != files.end(); ++material) {
+                for (const QJsonValue file : material.value().toArray()) {
+                    const Answer answer = client.get(origin + part + material.key() + '/' + file.toString());
+                    const bool isPage = answer.body.startsWith("<!DOCTYPE html>");
+                    ++(answer.status == 0 || isPage ? spoilt : whole);
+                    EXPECT_FALSE(isPage && QString(kind) == "cut");
+                }
+            }
+        }
+        EXPECT_GT(spoilt, 0);
+        EXPECT_GT(whole, spoilt);
+        stop();
+    }
+    EXPECT_THAT(complaintAbout({"--data-dir", folder.path(), "--break-pictures", "all"}), HasSubstr("cut or page"));
 }
 
 TEST_F(StandInProgram, NoPathLeavesThePictureFoldersAndNoBytesUpsetIt) {

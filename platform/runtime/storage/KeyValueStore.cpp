@@ -36,6 +36,7 @@ QJsonValue KeyValueStore::value(const QString& key) const {
 void KeyValueStore::setValue(const QString& key, const QJsonValue& value) {
     if (value.isUndefined())
         return remove(key);
+    noteChangeOf(key);
     Entry entry{.value = value.isObject() ? QJsonObject() : value};
     const QJsonObject object = value.toObject();
     for (auto member = object.begin(); member != object.end(); ++member)
@@ -45,6 +46,7 @@ void KeyValueStore::setValue(const QString& key, const QJsonValue& value) {
 }
 
 void KeyValueStore::remove(const QString& key) {
+    noteChangeOf(key);
     if (m_entries.remove(key))
         m_changedKeys.insert(key);
 }
@@ -57,6 +59,7 @@ QJsonValue KeyValueStore::member(const QString& key, const QString& name) const 
 void KeyValueStore::setMember(const QString& key, const QString& name, const QJsonValue& value) {
     if (value.isUndefined())
         return removeMember(key, name);
+    noteChangeOf(key);
     if (!m_entries[key].value.isObject())
         setValue(key, QJsonObject());
     m_entries[key].members.insert(name, value);
@@ -64,6 +67,7 @@ void KeyValueStore::setMember(const QString& key, const QString& name, const QJs
 }
 
 void KeyValueStore::removeMember(const QString& key, const QString& name) {
+    noteChangeOf(key);
     const auto entry = m_entries.find(key);
     if (entry != m_entries.end() && entry->members.remove(name))
         m_changedMembers.emplace(key, name);
@@ -76,7 +80,27 @@ bool KeyValueStore::flush() {
         return false;
     m_changedKeys.clear();
     m_changedMembers.clear();
+    m_flushedEntries.clear();
     return true;
+}
+
+void KeyValueStore::discardChanges() {
+    for (auto flushed = m_flushedEntries.begin(); flushed != m_flushedEntries.end(); ++flushed) {
+        if (flushed.value())
+            m_entries.insert(flushed.key(), *flushed.value());
+        else
+            m_entries.remove(flushed.key());
+    }
+    m_changedKeys.clear();
+    m_changedMembers.clear();
+    m_flushedEntries.clear();
+}
+
+void KeyValueStore::noteChangeOf(const QString& key) {
+    if (m_flushedEntries.contains(key))
+        return;
+    const auto entry = m_entries.constFind(key);
+    m_flushedEntries.insert(key, entry == m_entries.cend() ? std::nullopt : std::optional(*entry));
 }
 
 void KeyValueStore::writeChanges() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace gearwick {
@@ -34,6 +35,8 @@ public:
 
     /// False when the disk refused; the changes then wait for the next flush.
     bool flush();
+    /// Undoes the changes since the last flush that reached the disk, so that the values are those on the disk.
+    void discardChanges();
 
 private:
     /// An object is held as an empty one with its members beside it.
@@ -43,11 +46,15 @@ private:
     };
 
     void writeChanges();
+    /// Keeps the entry as it was on the disk before its first change.
+    void noteChangeOf(const QString& key);
 
     std::unique_ptr<StoreFile> m_file;
     QHash<QString, Entry> m_entries;
     std::set<QString> m_changedKeys;
     std::set<std::pair<QString, QString>> m_changedMembers;
+    /// What the changed entries were at the last flush; nothing for an entry that did not exist.
+    QHash<QString, std::optional<Entry>> m_flushedEntries;
 };
 
 } // namespace gearwick

@@ -34,7 +34,7 @@ void BrandsProxy::loadBrands() {
         if (readList(result, [&](const QJsonArray& entries) { brands = BrandsParser().parseObjects(entries); }))
             loadFeaturedCars(brands);
         else
-            sendNotification(Notifications::BRANDS_LOADING_FAILED);
+            fail(result);
     };
     httpClient().getPathCached("cars", {}, HttpCachePolicy::INTERNET_FIRST, {lifetime(), onAnswer});
 }
@@ -45,9 +45,15 @@ void BrandsProxy::loadFeaturedCars(const std::vector<std::shared_ptr<Brand>>& br
         if (readList(result, [&](const QJsonArray& entries) { recent = CarsParser().parseObjects(entries); }))
             sendNotification(Notifications::BRANDS_LOADED, {brands, featuredAmong(recent)});
         else
-            sendNotification(Notifications::BRANDS_LOADING_FAILED);
+            fail(result);
     };
     httpClient().getPathCached("recent", {}, HttpCachePolicy::INTERNET_FIRST, {lifetime(), onAnswer});
+}
+
+void BrandsProxy::fail(const HttpResult& result) {
+    sendNotification(Notifications::BRANDS_LOADING_FAILED);
+    // Without a word the home screen would stay empty.
+    reportUnreadableAnswer(result);
 }
 
 } // namespace gearwick

@@ -20,6 +20,7 @@ public:
 
 private:
     void loadFeaturedCars(const std::vector<std::shared_ptr<Brand>>& brands);
+    void fail(const HttpResult& result);
 };
 
 } // namespace gearwick

@@ -57,6 +57,8 @@ struct CarsProxy::Load {
     std::optional<QJsonValue> description;
     std::optional<QJsonValue> components;
     bool refused = false;
+    /// Whether the user has been told why the car does not come. Of a refused load the cached answer fails it again.
+    bool isExplained = false;
 };
 
 void CarsProxy::loadCar(const Car& car) {
@@ -104,10 +106,10 @@ void CarsProxy::start(const std::shared_ptr<Load>& load, const QString& carId) {
 void CarsProxy::takeDescription(Load& load, const HttpResult& result) {
     const auto description = result.success ? json::parse(result.text) : std::nullopt;
     if (!description) {
-        abort(load);
+        abort(load, result);
     } else if ((*description)["components"].toArray().isEmpty()) {
         load.refused = true;
-        abort(load);
+        abort(load, result);
     } else {
         load.description = description;
         buildWhenComplete(load);
@@ -119,10 +121,10 @@ void CarsProxy::takeComponents(Load& load, const HttpResult& result) {
     if (load.components)
         buildWhenComplete(load);
     else
-        abort(load);
+        abort(load, result);
 }
 
-void CarsProxy::buildWhenComplete(const Load& load) {
+void CarsProxy::buildWhenComplete(Load& load) {
     if (!load.description || !load.components)
         return;
     try {
@@ -130,7 +132,7 @@ void CarsProxy::buildWhenComplete(const Load& load) {
         retrieveProxy<UsersProxy>().changeCar(*m_loadedCar);
     } catch (const std::exception& error) {
         Logger::e("handleCarLoaded", error, NAME);
-        reportFailure(load);
+        reportFailure(load, {.success = true});
         return;
     }
     m_loadedCar->selectedBackground = load.background;
@@ -139,13 +141,16 @@ void CarsProxy::buildWhenComplete(const Load& load) {
     sendNotification(load.tuningJSON ? Notifications::CAR_TUNNING_LOADED : Notifications::CAR_LOADED, m_loadedCar);
 }
 
-void CarsProxy::abort(const Load& load) {
+void CarsProxy::abort(Load& load, const HttpResult& result) {
     httpClient().cancelAllRequests();
-    reportFailure(load);
+    reportFailure(load, result);
 }
 
-void CarsProxy::reportFailure(const Load& load) {
+void CarsProxy::reportFailure(Load& load, const HttpResult& result) {
     sendNotification(load.tuningJSON ? Notifications::CAR_TUNNING_LOADING_FAILED : Notifications::CAR_LOADING_FAILED);
+    // An answer that came but cannot be used would leave the editor empty without a word.
+    if (!std::exchange(load.isExplained, true))
+        reportUnreadableAnswer(result);
 }
 
 bool CarsProxy::hasCachedCar(const Car& car) const {

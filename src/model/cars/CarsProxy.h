@@ -49,9 +49,9 @@ private:
     void start(const std::shared_ptr<Load>& load, const QString& carId);
     void takeDescription(Load& load, const HttpResult& result);
     void takeComponents(Load& load, const HttpResult& result);
-    void buildWhenComplete(const Load& load);
-    void abort(const Load& load);
-    static void reportFailure(const Load& load);
+    void buildWhenComplete(Load& load);
+    void abort(Load& load, const HttpResult& result);
+    void reportFailure(Load& load, const HttpResult& result);
 
     std::shared_ptr<Car> m_loadedCar;
     Scope m_load{lifetime()};

@@ -2,6 +2,8 @@
 
 #include "com/utils/Logger.h"
 #include "model/core/Json.h"
+#include "model/core/http/HttpClient.h"
+#include "model/core/http/HttpRequestLoader.h"
 #include "model/core/http/HttpResult.h"
 
 #include <QUrl>
@@ -28,6 +30,11 @@ bool ServiceProxy::readAnswer(const HttpResult& result, const std::function<void
 
 bool ServiceProxy::readList(const HttpResult& result, const std::function<void(const QJsonArray&)>& read) const {
     return readAnswer(result, [&](const QJsonValue& answer) { read(json::list(json::required(answer, "the list"))); });
+}
+
+void ServiceProxy::reportUnreadableAnswer(const HttpResult& result) const {
+    if (result.success)
+        httpClient().onError(HttpRequestLoader::transportFailureText());
 }
 
 bool ServiceProxy::isConfirmed(const HttpResult& result) {

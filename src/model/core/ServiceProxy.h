@@ -25,6 +25,10 @@ protected:
     /// The same for an answer that must be a list.
     bool readList(const HttpResult& result, const std::function<void(const QJsonArray&)>& read) const;
 
+    /// Explains a successful answer that could not be used, such as a page in place of JSON, with the client's alert
+    /// for a request without a network. A failed request has had its alert from the client already.
+    void reportUnreadableAnswer(const HttpResult& result) const;
+
     /// For the requests whose answer says nothing: whether it was a success with JSON or with no body, and so not the
     /// page of a captive portal.
     [[nodiscard]] static bool isConfirmed(const HttpResult& result);

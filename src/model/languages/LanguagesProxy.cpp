@@ -1,6 +1,7 @@
 #include "model/languages/LanguagesProxy.h"
 
 #include "model/Notifications.h"
+#include "model/core/StoreWrites.h"
 #include "model/core/http/HttpClient.h"
 #include "model/languages/LanguagesParser.h"
 #include "model/users/UsersProxy.h"
@@ -18,7 +19,7 @@ constexpr auto FALLBACK_CODE = "en-US";
 void storeLoadingText(const Language& language) {
     KeyValueStore& store = runtime().store("loadingStringForCurrentLanguageSharedObject");
     store.setValue("string", language.translate("mob_alertsAndOverlays", "loading"));
-    store.flush();
+    StoreWrites::flush(store);
 }
 
 } // namespace

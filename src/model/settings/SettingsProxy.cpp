@@ -1,5 +1,6 @@
 #include "model/settings/SettingsProxy.h"
 
+#include "model/core/StoreWrites.h"
 #include "model/languages/LanguagesProxy.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/storage/KeyValueStore.h"
@@ -25,10 +26,10 @@ Settings SettingsProxy::currentSettings() {
     return {stored[AUTOSCROLL].toBool(), stored[LANGUAGE_CODE].toString()};
 }
 
-void SettingsProxy::update(const Settings& settings) {
+bool SettingsProxy::update(const Settings& settings) {
     store().setValue(SETTINGS, QJsonObject{{AUTOSCROLL, settings.autoscrollEnabled},
                                            {LANGUAGE_CODE, settings.selectedLanguageCode}});
-    store().flush();
+    return StoreWrites::flush(store());
 }
 
 } // namespace gearwick

@@ -14,7 +14,8 @@ public:
 
     /// The stored settings. The very first read stores the defaults.
     [[nodiscard]] Settings currentSettings();
-    void update(const Settings& settings);
+    /// False when the disk refused the settings, which then stay as they were.
+    bool update(const Settings& settings);
 };
 
 } // namespace gearwick

@@ -1,6 +1,7 @@
 #include "model/users/CacheBookkeeping.h"
 
 #include "model/cars/Car.h"
+#include "model/core/StoreWrites.h"
 #include "model/core/images/PictureCache.h"
 #include "model/parts/Part.h"
 #include "platform/runtime/storage/FileSystem.h"
@@ -48,7 +49,7 @@ SizeRecord toSizeRecord(const QJsonValue& value) {
 void CacheBookkeeping::changeCar(const Car& newCar) {
     const QJsonValue previous = m_store.value(PREVIOUS_CAR);
     m_store.setValue(PREVIOUS_CAR, QJsonObject{{PREVIOUS_CAR_ID, newCar.id}, {PREVIOUS_CAR_PATH, newCar.path}});
-    m_store.flush();
+    StoreWrites::flush(m_store);
 
     const QString previousId = previous[PREVIOUS_CAR_ID].toString();
     if (previousId.isEmpty() || previousId == newCar.id)
@@ -135,7 +136,7 @@ QStringList CacheBookkeeping::downloadsOf(const QString& idOfCar) const {
 
 void CacheBookkeeping::write(const QString& key, const QString& idOfCar, const QJsonValue& value) {
     m_store.setMember(key, idOfCar, value);
-    m_store.flush();
+    StoreWrites::flush(m_store);
 }
 
 } // namespace gearwick

@@ -1,5 +1,6 @@
 #include "model/users/FrameNames.h"
 
+#include "model/core/StoreWrites.h"
 #include "model/users/UserStore.h"
 #include "platform/runtime/storage/KeyValueStore.h"
 
@@ -14,7 +15,7 @@ void saveNameOfImage(const QString& name, const QString& path) {
     if (nameOfImageByNativePath(path) == name)
         return;
     userStore().setMember(NAMES, path, name);
-    userStore().flush();
+    StoreWrites::flush(userStore());
 }
 
 std::optional<QString> nameOfImageByNativePath(const QString& path) {

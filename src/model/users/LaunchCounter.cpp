@@ -1,5 +1,6 @@
 #include "model/users/LaunchCounter.h"
 
+#include "model/core/StoreWrites.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/storage/KeyValueStore.h"
 
@@ -27,19 +28,19 @@ bool LaunchCounter::countLaunch() {
         return false;
     const int count = truncateToInt(m_store.value(COUNT).toDouble() + 1);
     m_store.setValue(COUNT, count);
-    m_store.flush();
+    StoreWrites::flush(m_store);
     return std::ranges::count(PROMPTED_LAUNCHES, count) > 0;
 }
 
 void LaunchCounter::setAnswer(RateAnswer answer) {
     m_store.setValue(ANSWER, textOf(answer));
-    m_store.flush();
+    StoreWrites::flush(m_store);
 }
 
 void LaunchCounter::reset() {
     m_store.remove(COUNT);
     m_store.remove(ANSWER);
-    m_store.flush();
+    StoreWrites::flush(m_store);
 }
 
 } // namespace gearwick

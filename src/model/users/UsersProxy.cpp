@@ -4,6 +4,7 @@
 #include "model/core/Constants.h"
 #include "model/core/Device.h"
 #include "model/core/Json.h"
+#include "model/core/StoreWrites.h"
 #include "model/core/http/HttpClient.h"
 #include "model/users/StoredSignIn.h"
 #include "model/users/UserStore.h"
@@ -123,12 +124,6 @@ bool UsersProxy::signIn(const HttpResult& result) {
     });
 }
 
-/// The forms leave all explaining to the client's alert, which a request with a good status does not get by itself.
-void UsersProxy::reportUnreadableAnswer(const HttpResult& result) {
-    if (result.success)
-        httpClient().onError(HttpRequestLoader::transportFailureText());
-}
-
 void UsersProxy::sendForgottenPassword(const QString& email) {
     const auto onAnswer = [this](const HttpResult& result) {
         if (isConfirmed(result)) {
@@ -168,7 +163,7 @@ void UsersProxy::logoutCurrentUser() {
     for (const char* key : {USER_JSON, PENDING_HAND_OFF, HAND_OFF_STATE, TRANSLATIONS_REFRESHED})
         m_store.remove(key);
     m_launchCounter.reset();
-    m_store.flush();
+    StoreWrites::flush(m_store);
     StoredSignIn::remove();
     httpClient().httpCache().clean();
     sendNotification(Notifications::USER_LOGGED_OUT);
@@ -265,7 +260,7 @@ void UsersProxy::ads(TypeOfAds typeOfAds, const QString& brand, const QString& m
 
 void UsersProxy::setStored(const QString& key, const QJsonValue& value) {
     m_store.setValue(key, value);
-    m_store.flush();
+    StoreWrites::flush(m_store);
 }
 
 } // namespace gearwick

@@ -115,7 +115,6 @@ public:
 private:
     /// Makes the account in a sign-in's answer the current one. False when the answer holds none.
     bool signIn(const HttpResult& result);
-    void reportUnreadableAnswer(const HttpResult& result);
     void showUpdateBox();
     void setStored(const QString& key, const QJsonValue& value);
 

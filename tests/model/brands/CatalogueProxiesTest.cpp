@@ -67,7 +67,9 @@ TEST_F(CatalogueProxiesTest, EveryListFailsOnceOnAnAnswerOfTheWrongShape) {
         SCOPED_TRACE(body);
         answer("GET", "*", body);
         server.clearRequests();
+        model->shownErrors.clear();
         EXPECT_THAT(loadBrands(), ElementsAre("BrandsLoadingFailed"));
+        EXPECT_EQ(model->shownErrors.size(), 1) << "The home screen says why it stays empty";
         EXPECT_EQ(server.requestCount(), 1);
         proxy<DiskBrandsProxy>().loadDiskBrands();
         EXPECT_THAT(outcome(), ElementsAre("DiskBrandsLoadingFailed"));

@@ -2,10 +2,13 @@
 
 #include "../StandInModel.h"
 #include "model/cars/CarBackground.h"
+#include "model/core/http/HttpRequestLoader.h"
 #include "model/parts/PartColor.h"
 #include "model/tunings/Tuning.h"
 #include "model/users/UsersProxy.h"
 #include "platform/runtime/storage/FileSystem.h"
+
+#include <QJsonDocument>
 
 namespace gearwick::test {
 namespace {
@@ -35,12 +38,21 @@ TEST_F(CarsProxyTest, LoadingAnotherCarThinsOutTheLastOne) {
     EXPECT_FALSE(files().exists(picture));
 }
 
-TEST_F(CarsProxyTest, ABadDocumentFailsTheLoadOnceAndTheNextTryWorks) {
+/// Nested deeper than any reader goes.
+QByteArray tooDeep() {
+    constexpr int LEVELS = 5000;
+    return R"({"components":)" + QByteArray(LEVELS, '[') + QByteArray(LEVELS, ']') + '}';
+}
+
+TEST_F(CarsProxyTest, ABadDocumentFailsTheLoadOnceWithOneMessageAndTheNextTryWorks) {
     for (const char* document : {DESCRIPTION, COMPONENTS, "/cars/coupe"}) {
-        for (const Fault& fault : {Fault::fail(), Fault::garbage(), Fault::cutShort()}) {
+        for (const Fault& fault :
+             {Fault::fail(), Fault::garbage(), Fault::cutShort(), Fault::portalPage(), Fault::answer(200, tooDeep())}) {
             service.inject(document, fault);
             requestCar(tiny::COUPE);
             EXPECT_THAT(outcome(), ElementsAre("CarLoadingFailed")) << document;
+            EXPECT_EQ(std::exchange(model->shownErrors, {}).size(), 1)
+                << document << " " << fault.body.left(20).toStdString();
             service.heal();
             loadCar();
             files().remove(temporaryPath("cache/httpCache"));
@@ -48,11 +60,28 @@ TEST_F(CarsProxyTest, ABadDocumentFailsTheLoadOnceAndTheNextTryWorks) {
     }
 }
 
-TEST_F(CarsProxyTest, ComponentsThatDoNotParseFailTheLoad) {
-    service.inject(COMPONENTS, Fault::answer(200, R"({"not":"a list"})"));
-    requestCar(tiny::COUPE);
-    EXPECT_THAT(outcome(), ElementsAre("CarLoadingFailed"));
-    EXPECT_FALSE(proxy<CarsProxy>().loadedCar());
+TEST_F(CarsProxyTest, ADocumentThatCannotBeUsedFailsTheLoadWithAMessage) {
+    QJsonObject description = QJsonDocument::fromJson(service.fetch("/api/v1/cars/coupe")).object();
+    ASSERT_FALSE(description["components"].toArray().isEmpty());
+    QJsonArray settings = description["settings"].toArray();
+    QJsonObject setting = settings.first().toObject();
+    setting["layerNumber"] = 1e12;
+    settings.replace(0, setting);
+    description["settings"] = settings;
+    const std::pair<const char*, QByteArray> answers[] = {
+        {COMPONENTS, R"({"not":"a list"})"},
+        {COMPONENTS, R"([{"type":"body"}])"},
+        {DESCRIPTION, QJsonDocument(description).toJson()},
+    };
+    for (const auto& [document, answer] : answers) {
+        service.inject(document, Fault::answer(200, answer));
+        requestCar(tiny::COUPE);
+        EXPECT_THAT(outcome(), ElementsAre("CarLoadingFailed")) << answer.left(40).toStdString();
+        EXPECT_THAT(std::exchange(model->shownErrors, {}), ElementsAre(HttpRequestLoader::transportFailureText()));
+        EXPECT_FALSE(proxy<CarsProxy>().loadedCar());
+        service.heal();
+        files().remove(temporaryPath("cache/httpCache"));
+    }
 }
 
 TEST_F(CarsProxyTest, ACarWithoutAFactorySelectionIsRefusedForEachCachedDocument) {

@@ -2,12 +2,14 @@
 
 #include "../ScriptedService.h"
 #include "model/core/Constants.h"
+#include "model/core/StoreWrites.h"
 #include "model/settings/SettingsProxy.h"
 #include "model/users/UserStore.h"
 #include "model/users/UsersProxy.h"
 #include "platform/runtime/storage/KeyValueStore.h"
 
 #include <QDateTime>
+#include <QDir>
 
 namespace gearwick::test {
 namespace {
@@ -57,6 +59,26 @@ TEST_F(LanguagesProxyTest, SettingsAreFixedAtTheFirstReadAndOutlastTheRun) {
     restart();
     EXPECT_TRUE(proxy<SettingsProxy>().currentSettings().autoscrollEnabled);
     EXPECT_EQ(runtime().store("settingsSharedObject_1").member("settings", "test"), "kk-KZ");
+}
+
+TEST_F(LanguagesProxyTest, SettingsThatTheDiskRefusesAreReportedOnceAndNotShown) {
+    // A folder in the place of its file makes the store refuse every write.
+    ASSERT_TRUE(QDir().mkpath(temporaryPath("storage/stores/settingsSharedObject_1.sqlite")));
+    restart();
+    int reports = 0;
+    StoreWrites::failureHandler = {lifetime(), [&] { ++reports; }};
+    for (const bool autoscroll : {true, true}) {
+        EXPECT_FALSE(proxy<SettingsProxy>().update({autoscroll, "kk-KZ"}));
+        EXPECT_FALSE(proxy<SettingsProxy>().currentSettings().autoscrollEnabled);
+        EXPECT_NE(proxy<SettingsProxy>().currentSettings().selectedLanguageCode, "kk-KZ");
+    }
+    EXPECT_EQ(reports, 1);
+
+    // Once a write has gone through, the next refusal is news again.
+    runtime().store("another").setValue("written", true);
+    EXPECT_TRUE(StoreWrites::flush(runtime().store("another")));
+    EXPECT_FALSE(proxy<SettingsProxy>().update({true, "kk-KZ"}));
+    EXPECT_EQ(reports, 2);
 }
 
 TEST_F(LanguagesProxyTest, TheListFillsGapsAndSurvivesAnUnreadableSuccessor) {

@@ -47,6 +47,24 @@ TEST_F(KeyValueStoreTest, OnlyWhatWasFlushedIsOnTheDisk) {
     EXPECT_TRUE(reopened.member("becomesText", "text").isUndefined());
 }
 
+TEST_F(KeyValueStoreTest, DiscardingGoesBackToWhatTheLastFlushWrote) {
+    KeyValueStore store(temporaryPath("store"));
+    store.setValue("record", RECORD);
+    store.setValue("number", 1);
+    ASSERT_TRUE(store.flush());
+    store.setMember("record", "text", "changed");
+    store.removeMember("record", "half");
+    store.setValue("record", 5);
+    store.remove("number");
+    store.setValue("new", true);
+    store.discardChanges();
+    EXPECT_EQ(store.value("record"), RECORD);
+    EXPECT_EQ(store.value("number"), 1);
+    EXPECT_TRUE(store.value("new").isUndefined());
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(KeyValueStore(temporaryPath("store")).value("record"), RECORD);
+}
+
 TEST_F(KeyValueStoreTest, AFlushWritesNoMoreWhenTheMapIsLarge) {
     const QString path = temporaryPath("store");
     {
