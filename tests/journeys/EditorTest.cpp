@@ -431,6 +431,30 @@ TEST_F(Editor, AnAdBannerTakesTheTitlesPlaceAndMakesWayForTheMenuAndForPhotos) {
     EXPECT_FALSE(isShown(screen.titleLabel()));
 }
 
+TEST_F(Editor, APhotoLeavesOutTheColourPickerThatIsStillOpenAfterPainting) {
+    start();
+    openCar(*this);
+    tapNamed("photoButton");
+    advance(1.5s);
+    pickTab(*this, "body");
+    pickColor(*this, "customColor");
+    const auto picker = shown<TuningColorPicker>();
+    ASSERT_TRUE(picker);
+    const QRectF area = named("palette")->boundsIn(nullptr);
+    drag(area.center(), {area.center().x() + 20, area.top() + 4});
+    rest(*this);
+    ASSERT_TRUE(shown<TuningColorPicker>());
+
+    tapNamed("photoButton");
+    advance(1.5s);
+    ASSERT_EQ(gallery->pictures.size(), 2u);
+    const double scale = gallery->pictures.front().width() / stage().width();
+    const QPointF place = area.center() * scale;
+    const auto pixel = [&](const QImage& photo) { return pixelAt(photo, qRound(place.x()), qRound(place.y())); };
+    EXPECT_EQ(pixel(gallery->pictures.back()), pixel(gallery->pictures.front())) << "the picker is in the photo";
+    EXPECT_TRUE(shown<TuningColorPicker>()) << "and back after it";
+}
+
 TEST_F(Editor, TakesAPhotoWithoutItsChromeAndShowsTheCarFullscreen) {
     start();
     openCar(*this);

@@ -105,6 +105,11 @@ TEST(PaintRules, BareMetalKeepsTheColourForThePaintThatFollows) {
     paintSlot(car, bumper, *PartColor::withValue(0x0000FF));
     chooseMaterial(*bumper, material("mate"));
     EXPECT_EQ(bumper->selectedColor->value, 0x0000FFu);
+    // A second bare material in a row holds on to the paint of before the first.
+    chooseMaterial(*bumper, material("metal"));
+    chooseMaterial(*bumper, material("metal"));
+    chooseMaterial(*bumper, material("glossy"));
+    EXPECT_EQ(bumper->selectedColor->value, 0x0000FFu);
 
     const auto wheels = slotWith(car, "disks", {partNamed("Star", {"glossy", "metal"})});
     wheels->selectedPart = wheels->possibleParts.front();
