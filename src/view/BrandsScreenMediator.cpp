@@ -180,6 +180,7 @@ void BrandsScreenMediator::loadData() {
     if (std::exchange(*firstStart, false))
         showLoadingAlert();
     const bool mayRestore = isOnTop() && TuningsProxy::hasPendingTuning();
+    m_loadMayRestore = mayRestore;
     m_awaitedAnswers = {Answer::Brands, Answer::Languages, Answer::DiskBrands, Answer::Translation};
     if (mayRestore)
         m_awaitedAnswers.insert(Answer::Backgrounds);
@@ -290,7 +291,7 @@ void BrandsScreenMediator::updateSettings(const Language& language) {
 
 /// The loading box waits for a restore that this load may yet start, or that has asked for its car.
 bool BrandsScreenMediator::restoreAhead() const {
-    return m_tuningLoadInitiated || m_awaitedAnswers.contains(Answer::Backgrounds);
+    return m_tuningLoadInitiated || (m_loadMayRestore && !m_awaitedAnswers.empty());
 }
 
 /// The loading box stays up until the restored car has come.
