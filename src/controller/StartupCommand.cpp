@@ -61,11 +61,10 @@ void continueInWindow(const Notifications::Startup& startup, const std::shared_p
     facade().registerMediator(
         std::make_shared<WindowMediator>(std::static_pointer_cast<Window>(stage().root()), startup.httpClient));
 
-    handOverWatermark(facade().retrieveProxy<SharingProxy>());
-    handOverWatermark(facade().retrieveProxy<SharingVkProxy>());
-
     auto& assets = facade().retrieveProxy<AssetsProxy>();
     assets.setScale(stage().contentScale());
+    handOverWatermark(facade().retrieveProxy<SharingProxy>());
+    handOverWatermark(facade().retrieveProxy<SharingVkProxy>());
     setAssetManager(assets.assetManager());
     assets.loadAssets({startup.app, [splash] { splash->dispose(); }}, {startup.app, reportMissingTexture});
 }

@@ -82,12 +82,12 @@ private:
     /// Runs from a renewal that failed until one succeeds or is refused.
     std::shared_ptr<UrlMonitor> m_urlMonitor;
     std::set<Answer> m_awaitedAnswers;
+    /// The load under way may end in the restore of a pending tuning.
+    bool m_loadMayRestore = false;
     Backgrounds m_carBackgrounds;
     AuthAction m_pendingForAuthAction = AuthAction::None;
     bool m_screenShown = false;
     bool m_tuningLoadInitiated = false;
-    /// The load under way found a pending tuning that it restores once all its answers are in.
-    bool m_mayRestore = false;
     Scope m_restoreDelay{lifetime()};
 };
 

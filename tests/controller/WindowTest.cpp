@@ -3,7 +3,10 @@
 #include "com/utils/FlurryAds.h"
 #include "controller/NavigationCommands.h"
 #include "model/core/http/HttpClient.h"
+#include "model/languages/LanguagesProxy.h"
+#include "model/languages/Multilingual.h"
 #include "model/parts/PartSlotsProxy.h"
+#include "model/settings/SettingsProxy.h"
 #include "support/ViewDriver.h"
 #include "view/components/core/PopUp.h"
 #include "view/core/PopUpMediator.h"
@@ -16,6 +19,12 @@ using namespace Notifications;
 
 struct Page : StackedScreen {
     void initialize() override { initializeBackButton(); }
+};
+
+/// Records the languages that it is given.
+struct TextPage : Page, Multilingual {
+    void updateWithLanguage(const Language& language) override { applied.push_back(language.code); }
+    QStringList applied;
 };
 
 struct BusyPageMediator : StackedScreenMediator {
@@ -136,6 +145,21 @@ TEST_F(ScreenStack, TheBackKeyClosesTheTopPopUpAndSparesTheScreen) {
     EXPECT_TRUE(lower->isOnStage());
     EXPECT_FALSE(upper->isOnStage());
     EXPECT_EQ(window->stackSize(), 2);
+}
+
+TEST_F(ScreenStack, AScreenWhoseLanguageIsNotLoadedKeepsItsTexts) {
+    hub.registerProxy(std::make_shared<SettingsProxy>());
+    hub.registerProxy(std::make_shared<LanguagesProxy>(std::make_shared<HttpClient>()));
+    hub.retrieveProxy<SettingsProxy>().update({.selectedLanguageCode = "de-DE"});
+    // The texts that an earlier run left in the cache, as the home screen reads them at start-up.
+    Language::setCurrent({.code = "de-DE", .dictionaries{{"mob_signup", QJsonObject{{"login", "Anmelden"}}}}});
+
+    const auto page = std::make_shared<TextPage>();
+    window->pushScreen(page);
+    step(0.3s);
+    EXPECT_TRUE(page->applied.isEmpty());
+    hub.sendNotification(LANGUAGE_CHANGED);
+    EXPECT_TRUE(page->applied.isEmpty());
 }
 
 TEST_F(ScreenStack, TheStageStandsStillInTheBackground) {

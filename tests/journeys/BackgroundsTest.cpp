@@ -124,6 +124,10 @@ TEST_F(Backgrounds, UploadsAGalleryPhotoUprightAfterSigningInAndRefusesBadOnes) 
     EXPECT_TRUE(isNear(uploaded.pixelColor(100, 540), LEFT_COLOR));
     EXPECT_TRUE(isNear(uploaded.pixelColor(1820, 540), RIGHT_COLOR));
     waitForAlert(text("mob_saving", "uploaded"));
+    // A copy of the prepared picture stays in the cache.
+    const auto copy = files().read(temporaryPath("cache/bitmap2.png"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(decodePicture(*copy).size(), QSize(1920, 1080));
 
     // The new background is listed once the service has had time for its thumbnail.
     advance(9s);

@@ -216,6 +216,21 @@ TEST_F(SaveTuning, AFailedUploadLeavesTheCarToEditAndSaveAgain) {
     EXPECT_TRUE(isEditable());
 }
 
+TEST_F(SaveTuning, TheBackKeyClosesTheNamePopUpAndStaysWithTheCar) {
+    tapNamed("saveTunning");
+    advance(1s);
+    signIn(*this);
+    waitFor<TunningNameInputPopUp>();
+    advance(0.5s);
+    pressBack();
+    advance(1s);
+    EXPECT_FALSE(find<TunningNameInputPopUp>());
+    EXPECT_TRUE(isEditable()) << "the screen beneath did not leave";
+
+    save("After all");
+    waitUntil([&] { return service.tunings().size() == 1; }, "the save");
+}
+
 TEST_F(SaveTuning, HoldsAStillPictureOverTheControlsWhileThePicturesAreTaken) {
     const auto saveButton = named("saveTunning");
     ASSERT_TRUE(saveButton);

@@ -51,11 +51,9 @@ void ExtendedMediator::applyLanguage() {
     if (code.isEmpty())
         return;
 
-    // A screen can open before its texts have loaded, such as the login screen at start-up. The texts that an earlier
-    // run left in the cache are the application's language by then, and better than none.
-    auto language = retrieveProxy<LanguagesProxy>().getLanguage(code);
-    if ((!language || language->dictionaries.isEmpty()) && Language::current().code == code)
-        language = Language::current();
+    // A screen that opens before its texts have loaded, such as the login screen at start-up, gets them with the
+    // "LanguageChanged" that follows their arrival.
+    const auto language = retrieveProxy<LanguagesProxy>().getLanguage(code);
     if (!language)
         return;
     m_currentLanguage = language;

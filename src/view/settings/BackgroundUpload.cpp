@@ -2,6 +2,7 @@
 
 #include "model/cars/BackgroundPhoto.h"
 #include "model/cars/CarBackgroundsProxy.h"
+#include "model/core/http/HttpClient.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WorkerPool.h"
@@ -42,7 +43,10 @@ void BackgroundUpload::upload(QImage photo) {
         [photo = std::move(photo), size = BackgroundPhoto::uploadSize()] {
             return BackgroundPhoto::coverCrop(photo, size);
         },
-        [](const QImage& picture) { retrieveProxy<CarBackgroundsProxy>().upload(picture); });
+        [](const QImage& picture) {
+            HttpClient::saveTestFile("bitmap2.png", picture);
+            retrieveProxy<CarBackgroundsProxy>().upload(picture);
+        });
 }
 
 void BackgroundUpload::cancel() {

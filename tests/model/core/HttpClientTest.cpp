@@ -89,6 +89,11 @@ TEST_F(HttpClientTest, ParametersTravelAsQueryFormOrJson) {
 
     client().postPath("x", fields, collect());
     settle();
+    EXPECT_EQ(lastRequest().method, "POST");
+    EXPECT_EQ(lastRequest().body, "a=1%20%262");
+    client().postPath("x", fields, collect(), {}, "PATCH");
+    settle();
+    EXPECT_EQ(lastRequest().method, "PATCH");
     EXPECT_EQ(lastRequest().body, "a=1%20%262");
 
     client().putPath("x", QJsonObject{{"a", 1}}, collect());
@@ -227,16 +232,17 @@ TEST_F(HttpClientTest, AnAnswerThatTricklesFailsAtTheDeadlineWithTheTransportFai
     EXPECT_EQ(model->shownErrors, QStringList{"Later"});
 }
 
-TEST_F(HttpClientTest, TheErrorIsShownAfterTheHandlerUnlessSuppressedOrUnwanted) {
+TEST_F(HttpClientTest, TheErrorIsShownAfterTheHandlerUnlessSuppressed) {
     qsizetype shownBeforeHandler = -1;
     client().getPath("x", {}, {lifetime(), [&](const HttpResult&) { shownBeforeHandler = model->shownErrors.size(); }});
     client().getPathCached("x", {}, NONE, collect(), {.dontShowErrorMessage = true});
+    // The user is told even though the screen that asked has gone.
     Scope leavingScreen;
     client().getPath("x", {}, {leavingScreen.lifetime(), [](const HttpResult&) { FAIL(); }});
     leavingScreen.cancel();
     settle();
     EXPECT_EQ(shownBeforeHandler, 0);
-    EXPECT_EQ(model->shownErrors.size(), 1);
+    EXPECT_EQ(model->shownErrors.size(), 2);
 }
 
 TEST_F(HttpClientTest, CancelledRequestsNeverAnswer) {

@@ -51,8 +51,8 @@ void HttpClient::getPathCached(const QString& path, const HttpParams& params, Ht
 }
 
 void HttpClient::postPath(const QString& path, const HttpParams& params, ResultHandler handler,
-                          const RequestOptions& options) {
-    loadPath(path, "POST", params, HttpCachePolicy::NONE, std::move(handler), options);
+                          const RequestOptions& options, const QString& method) {
+    loadPath(path, method.isEmpty() ? "POST" : method, params, HttpCachePolicy::NONE, std::move(handler), options);
 }
 
 void HttpClient::putPath(const QString& path, const HttpParams& params, ResultHandler handler) {
@@ -140,10 +140,10 @@ void HttpClient::finish(const Call& call, const HttpRequestLoader::Outcome& outc
 
 void HttpClient::fail(const Call& call, const HttpRequestLoader::Outcome& outcome) {
     const QJsonValue error = failureValue(outcome.text);
-    const bool isAwaited = static_cast<bool>(call.handler);
     m_lastErrorStatusCode = outcome.statusCode;
     deliver(call.handler, {.error = error});
-    if (isAwaited && call.showsErrors && error.isString())
+    // The user hears of the failure also when the one who asked has gone meanwhile.
+    if (call.showsErrors && error.isString())
         onError(error.toString());
 }
 

@@ -42,8 +42,9 @@ public:
     void getPath(const QString& path, const HttpParams& params, ResultHandler handler);
     void getPathCached(const QString& path, const HttpParams& params, HttpCachePolicy cachePolicy,
                        ResultHandler handler, const RequestOptions& options = {});
+    /// POST, unless another `method` is given.
     void postPath(const QString& path, const HttpParams& params, ResultHandler handler,
-                  const RequestOptions& options = {});
+                  const RequestOptions& options = {}, const QString& method = {});
     void putPath(const QString& path, const HttpParams& params, ResultHandler handler);
     void deletePath(const QString& path, const HttpParams& params, ResultHandler handler);
     /// The common road of the calls above.

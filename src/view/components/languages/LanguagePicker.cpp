@@ -50,7 +50,8 @@ void LanguagePicker::buildDropDown() {
     const double diameter = button().width();
     list().setVirtual(false);
     list().setSize(diameter, LIST_HEIGHT);
-    // The round end scrolls with the rows: the first three fill the list, and the last row can be pulled above it.
+    // The first three rows fill the list; below them lies the round end of the background, and the last row can be
+    // pulled up over it.
     list().setLayout(VerticalLayout{.padding = {0, 0, 0, BACKGROUND_END}});
     list().setItemRenderer<LanguageItemRenderer>(diameter, ROW_HEIGHT);
 
@@ -58,7 +59,7 @@ void LanguagePicker::buildDropDown() {
         std::make_shared<Scale3Image>(assetManager().getTexture("bgOfShareMenu"), BACKGROUND_TOP_CAP, BACKGROUND_MIDDLE,
                                       Scale3Image::Direction::Vertical);
     background->setY(-BACKGROUND_OVERLAP);
-    background->setSize(diameter, BACKGROUND_OVERLAP + list().height());
+    background->setSize(diameter, BACKGROUND_OVERLAP + list().height() + BACKGROUND_END);
     list().addChildAt(background, 0);
 
     m_topButton = ButtonFactory::circleButton("emptyButton", 1);
