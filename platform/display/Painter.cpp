@@ -67,6 +67,24 @@ void Painter::fillRect(const QRectF& rect, Rgb color) {
 }
 
 void Painter::drawTexture(const Texture& texture, const QRectF& rect, const QRectF& source, Rgb tint) {
+    // Where the destination keeps what it has under a transparent source, fully transparent pixels change nothing,
+    // and a software renderer would still spend time on each of them.
+    const bool keepsUnderTransparent =
+        m_blendMode.destination == BlendFactor::One || m_blendMode.destination == BlendFactor::OneMinusSourceAlpha;
+    if (!keepsUnderTransparent || source.isEmpty())
+        return drawTexturePart(texture, rect, source, tint);
+    const QRectF visible = source & texture.visibleRect();
+    if (visible.isEmpty())
+        return;
+    const double toRectX = rect.width() / source.width();
+    const double toRectY = rect.height() / source.height();
+    drawTexturePart(texture,
+                    {rect.x() + (visible.x() - source.x()) * toRectX, rect.y() + (visible.y() - source.y()) * toRectY,
+                     visible.width() * toRectX, visible.height() * toRectY},
+                    visible, tint);
+}
+
+void Painter::drawTexturePart(const Texture& texture, const QRectF& rect, const QRectF& source, Rgb tint) {
     auto pixels = reaches(rect) ? texture.resident() : nullptr;
     if (!pixels)
         return;

@@ -52,6 +52,7 @@ public:
     void drawGroup(const QRectF& area, const std::function<void(Painter&)>& paint);
 
 private:
+    void drawTexturePart(const Texture& texture, const QRectF& rect, const QRectF& source, Rgb tint);
     void drawBlended(DisplayObject& child, BlendMode mode);
     [[nodiscard]] bool reaches(const QRectF& rect) const;
     void addQuad(const QRectF& rect, std::shared_ptr<GpuTexture> texture, const QRectF& texels, Rgb color);

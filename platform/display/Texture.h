@@ -39,6 +39,9 @@ public:
     [[nodiscard]] double height() const { return size().height(); }
     [[nodiscard]] QSize pixelSize() const { return m_pixelSize; }
     [[nodiscard]] double scale() const { return m_scale; }
+    /// The part of the texture, in points, outside which every pixel is fully transparent, with a pixel to spare for
+    /// sampling between pixels. Empty when the whole picture is transparent.
+    [[nodiscard]] QRectF visibleRect() const;
 
 protected:
     Texture(QSize pixelSize, double scale);
@@ -52,6 +55,8 @@ private:
     [[nodiscard]] std::shared_ptr<GpuTexture> resident() const;
 
     QSize m_pixelSize{0, 0};
+    /// In pixels; see visibleRect(). Unknown for pixels that were never stored here.
+    std::optional<QRect> m_visiblePixels;
     double m_scale;
     std::optional<Callback<void()>> m_reload;
     mutable QImage m_image;

@@ -26,6 +26,7 @@ constexpr int CANCEL_LOOKAHEAD = 64;
 constexpr int MIN_THREADS = 2;
 constexpr int MAX_THREADS = 8;
 constexpr int TRIM_THRESHOLD = 1 << 20;
+constexpr int MAP_THRESHOLD = 4 << 20;
 
 std::size_t threadLimit() {
     // One core is left to the application's thread.
@@ -171,8 +172,10 @@ private:
 WorkerPool::WorkerPool() : m_queue(std::make_unique<Queue>()) {
     // Results are made in the workers' pools of the allocator and mostly freed on the application's thread. By default
     // the allocator raises the size at which it gives a pool's free top back with every large block freed, so that
-    // after a car each worker's pool would keep megabytes that nobody uses.
+    // after a car each worker's pool would keep megabytes that nobody uses. A picture's pixels, up to a few megabytes,
+    // come from the pools too, where freed pages are used again, rather than from pages mapped afresh for each.
     mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
+    mallopt(M_MMAP_THRESHOLD, MAP_THRESHOLD);
 }
 
 WorkerPool::~WorkerPool() = default;

@@ -9,6 +9,9 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/WorkerPool.h"
+#include "platform/runtime/pictures/PictureCodec.h"
 #include "view/WindowMediator.h"
 #include "view/components/auth/LoginScreen.h"
 #include "view/components/core/InterfaceTextures.h"
@@ -27,12 +30,21 @@ void chooseContentScale() {
     Constants::setStageMetrics(stage().stageWidth(), stage().stageHeight(), stage().contentScale());
 }
 
+/// The splash is a large picture: it is decoded on a worker, so that the start goes on meanwhile, and shows as soon as
+/// it is there, unless the interface textures were quicker.
 std::shared_ptr<DisplayObject> showSplash() {
-    const QSize screen = stage().screenSize();
-    auto splash = stage().nativeLayer().addNew<Image>(Texture::fromImage(LoginScreen::SPLASH_LOGO_CLASS()));
+    auto splash = stage().nativeLayer().addNew<Image>();
     splash->setName("splash");
-    splash->setScale(screen.height() / splash->height());
-    splash->setPosition(truncateToInt((screen.width() - splash->width()) / 2), 0);
+    runtime().workers().run(
+        splash->lifetime(), [file = LoginScreen::SPLASH_LOGO_FILE()] { return decodePicture(file); },
+        [splash = splash.get()](const QImage& picture) {
+            if (splash->isDisposed() || picture.isNull())
+                return;
+            const QSize screen = stage().screenSize();
+            splash->setTexture(Texture::fromImage(picture));
+            splash->setScale(screen.height() / splash->height());
+            splash->setPosition(truncateToInt((screen.width() - splash->width()) / 2), 0);
+        });
     return splash;
 }
 
@@ -51,8 +63,8 @@ void reportMissingTexture(const QString& file) {
     label->setY(screen.height() - label->height() - fontSize);
 }
 
-void handOverWatermark(SharingService& service) {
-    service.logoBitmap = LoginScreen::LOGO_CLASS_4();
+void handOverWatermark(SharingService& service, const QImage& watermark) {
+    service.logoBitmap = watermark;
     service.screenScale = stage().contentScale();
 }
 
@@ -63,8 +75,9 @@ void continueInWindow(const Notifications::Startup& startup, const std::shared_p
 
     auto& assets = facade().retrieveProxy<AssetsProxy>();
     assets.setScale(stage().contentScale());
-    handOverWatermark(facade().retrieveProxy<SharingProxy>());
-    handOverWatermark(facade().retrieveProxy<SharingVkProxy>());
+    const QImage watermark = LoginScreen::LOGO_CLASS_4();
+    handOverWatermark(facade().retrieveProxy<SharingProxy>(), watermark);
+    handOverWatermark(facade().retrieveProxy<SharingVkProxy>(), watermark);
     setAssetManager(assets.assetManager());
     assets.loadAssets({startup.app, [splash] { splash->dispose(); }}, {startup.app, reportMissingTexture});
 }

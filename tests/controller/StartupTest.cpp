@@ -4,6 +4,8 @@
 #include "model/cars/Car.h"
 #include "model/core/Constants.h"
 #include "model/users/UsersProxy.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextureRegistry.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/AppDriver.h"
@@ -27,7 +29,11 @@ TEST_F(Startup, TheSplashStaysUntilTheTexturesAreLoaded) {
     launch();
     bool loaded = false;
     facade().observe(Notifications::ASSETS_LOADED, lifetime(), [&] { loaded = !named("splash"); });
-    EXPECT_TRUE(named("splash"));
+    settle();
+    // It is decoded on a worker, and fills the screen's height once it is there.
+    const auto splash = std::dynamic_pointer_cast<Image>(named("splash"));
+    ASSERT_TRUE(splash && splash->texture());
+    EXPECT_EQ(splash->boundsIn(nullptr).height(), stage().stageHeight());
     advance(0.1s);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(QSize(constants().STAGE_WIDTH, constants().STAGE_HEIGHT), QSize(667, 375));

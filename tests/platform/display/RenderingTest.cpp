@@ -95,6 +95,31 @@ TEST_F(Rendering, CombinesTintAlphaBrightnessAndBlendMode) {
     }
 }
 
+TEST_F(Rendering, LeavesOutATransparentMarginOnlyWhereItWouldChangeNothing) {
+    constexpr QRgb O = 0;
+    const auto drawnWith = [&](const QImage& pixels, BlendMode mode) {
+        scene->disposeChildren();
+        scene->addNew<Quad>(16, 16, 0x4080C0);
+        const auto image = addPicture(pixels);
+        image->setBlendMode(mode);
+        // Off the pixel grid, so that pixels next to the margin are sampled between.
+        image->setScale(2.5);
+        image->setPosition(1.25, 0.5);
+        return drawn({16, 16});
+    };
+    // Where the destination keeps nothing under a transparent source, the margin must be drawn.
+    constexpr BlendMode keepWhereOpaque{BlendFactor::Zero, BlendFactor::SourceAlpha};
+    const QImage pictures[] = {
+        imageOf({{O, O, O, O, O}, {O, O, O, O, O}, {O, O, O, O, O}, {O, O, R, G, O}, {O, O, O, O, O}}),
+        imageOf({{O, O}, {O, O}})};
+    for (const QImage& picture : pictures) {
+        // A format whose pixels are not looked through is drawn whole.
+        const QImage whole = picture.convertToFormat(QImage::Format_RGBA64_Premultiplied);
+        for (const BlendMode mode : {BlendMode::NORMAL, BlendMode::ADD, keepWhereOpaque})
+            EXPECT_TRUE(imagesMatch(drawnWith(picture, mode), drawnWith(whole, mode), 0)) << picture.width();
+    }
+}
+
 TEST_F(Rendering, KeepsCornersAndStretchesTheRestOfASlicedPicture) {
     const auto texture = Texture::fromImage(imageOf({{R, G, B}, {W, K, W}, {B, G, R}}));
     const auto nine = scene->addNew<Scale9Image>(texture, QRectF(1, 1, 1, 1));

@@ -7,8 +7,11 @@
 namespace gearwick {
 
 QImage EmbeddedPictures::named(const QString& name) {
-    const auto bytes = files().read(runtime().folders().application + "/assets/embedded/" + name + ".png");
-    return decodePicture(bytes.value_or(QByteArray()));
+    return decodePicture(fileNamed(name));
+}
+
+QByteArray EmbeddedPictures::fileNamed(const QString& name) {
+    return files().read(runtime().folders().application + "/assets/embedded/" + name + ".png").value_or(QByteArray());
 }
 
 } // namespace gearwick

@@ -9,6 +9,8 @@ namespace EmbeddedPictures {
 
 /// The picture of this name, without its extension, in assets/embedded.
 [[nodiscard]] QImage named(const QString& name);
+/// Its file, for decoding away from the application's thread.
+[[nodiscard]] QByteArray fileNamed(const QString& name);
 
 } // namespace EmbeddedPictures
 
