@@ -180,6 +180,7 @@ void BrandsScreenMediator::loadData() {
     if (std::exchange(*firstStart, false))
         showLoadingAlert();
     const bool mayRestore = isOnTop() && TuningsProxy::hasPendingTuning();
+    m_loadRestores = mayRestore;
     m_awaitedAnswers = {Answer::Brands, Answer::Languages, Answer::DiskBrands, Answer::Translation};
     if (mayRestore)
         m_awaitedAnswers.insert(Answer::Backgrounds);
@@ -288,9 +289,10 @@ void BrandsScreenMediator::updateSettings(const Language& language) {
 
 // The pending tuning. Its file stays until the tuning is on the screen, or has turned out to be of no use.
 
-/// The loading box waits for a restore that this load may yet start, or that has asked for its car.
+/// The loading box waits for a restore that this load may yet start, whichever of its answers comes last, or that has
+/// asked for its car.
 bool BrandsScreenMediator::restoreAhead() const {
-    return m_tuningLoadInitiated || m_awaitedAnswers.contains(Answer::Backgrounds);
+    return m_tuningLoadInitiated || (m_loadRestores && !m_awaitedAnswers.empty());
 }
 
 /// The loading box stays up until the restored car has come.

@@ -82,6 +82,8 @@ private:
     /// Runs from a renewal that failed until one succeeds or is refused.
     std::shared_ptr<UrlMonitor> m_urlMonitor;
     std::set<Answer> m_awaitedAnswers;
+    /// Whether the load under way restores the pending tuning once all of its answers have come.
+    bool m_loadRestores = false;
     Backgrounds m_carBackgrounds;
     AuthAction m_pendingForAuthAction = AuthAction::None;
     bool m_screenShown = false;
