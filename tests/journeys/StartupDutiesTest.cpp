@@ -6,6 +6,7 @@
 #include "model/tunings/Tuning.h"
 #include "model/tunings/TuningsProxy.h"
 #include "model/users/UsersProxy.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "support/AppSignInSteps.h"
 #include "view/DisplayNotifications.h"
 #include "view/components/brands/BrandsScreen.h"
@@ -125,6 +126,25 @@ TEST_F(PendingTuning, KeepsTheLoadingBoxUpUntilItsCarHasCome) {
     advanceUntilStalled(2);
     advanceWithoutSettling(1s);
     ASSERT_TRUE(withText("Coupe")) << "the catalogue and the translation are in";
+    EXPECT_THAT(alertTexts(), ElementsAre(text("mob_alertsAndOverlays", "loading")));
+
+    service.heal();
+    waitUntil([&] { return restored != nullptr; }, "the pending tuning");
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
+TEST_F(PendingTuning, KeepsTheLoadingBoxUpWhenTheTranslationComesAfterTheBackgrounds) {
+    // The translation, from the cache, is announced once the service's version has come.
+    service.inject("^GET /api/v1/$", Fault::stall());
+    launchAndWatch();
+    advanceUntilStalled(1);
+    ASSERT_TRUE(pumpUntil([&] { return runtime().http().openRequestCount() == service.stalledCount(); }))
+        << "all but the version have come";
+    service.heal();
+    ASSERT_TRUE(pumpUntil([&] { return runtime().http().openRequestCount() == 0; }));
+    service.inject("cars/hatch", Fault::stall());
+    advanceUntilStalled(1);
+    advanceWithoutSettling(1s);
     EXPECT_THAT(alertTexts(), ElementsAre(text("mob_alertsAndOverlays", "loading")));
 
     service.heal();

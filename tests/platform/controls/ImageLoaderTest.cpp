@@ -3,6 +3,7 @@
 #include "ControlsFixture.h"
 #include "platform/controls/TextureQueue.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "support/TestServer.h"
 
 namespace gearwick::test {
@@ -87,6 +88,30 @@ TEST_F(ImageLoaderTest, EveryFailureIsReportedAndShowsNothing) {
         EXPECT_EQ(errors, before + 1);
         EXPECT_EQ(loader->texture(), nullptr);
     }
+}
+
+TEST_F(ImageLoaderTest, AUrlThatSendsNothingFailsAfterThirtySecondsAndHoldsUpNoOtherRequest) {
+    TestServer server;
+    server.on("GET", "/held", {.body = png({1, 1}), .held = true});
+    server.on("GET", "/api", {.body = "answer"});
+    // More than the connections that one host is given, all stalled.
+    constexpr int STALLED = 8;
+    std::vector<std::shared_ptr<ImageLoader>> loaders{loader};
+    while (loaders.size() < STALLED)
+        loaders.push_back(stage().addNew<ImageLoader>());
+    for (const auto& each : loaders)
+        each->setSource(server.url("/held"));
+    std::optional<HttpResponse> answer;
+    runtime().http().send({server.url("/api")}, {lifetime(), [&](const HttpResponse& response) { answer = response; }});
+    ASSERT_TRUE(device.pumpUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->body, "answer");
+
+    device.advanceWithoutSettling(29s);
+    EXPECT_EQ(errors, 0);
+    device.advanceWithoutSettling(2s);
+    EXPECT_TRUE(device.pumpUntil([&] { return errors == 1; }));
+    EXPECT_EQ(loader->texture(), nullptr);
+    server.release();
 }
 
 TEST_F(ImageLoaderTest, DelayedTexturesAreSpreadOverFrames) {

@@ -256,6 +256,7 @@ TEST_F(ImageViews, APictureFarBeyondWhatItsViewShowsIsRefusedBeforeItTakesMemory
         EXPECT_EQ(view->texture() != nullptr, report == std::string_view("complete"));
         // Only the download counted, never the pixels of a refused picture.
         if (!view->texture()) {
+            EXPECT_GT(pictureMemory().highWater(), 0) << "the download counts as its bytes arrive";
             EXPECT_LT(pictureMemory().highWater(), MEBIBYTE);
         }
         EXPECT_EQ(pictureMemory().held(), 0);
