@@ -17,6 +17,8 @@ namespace gearwick {
 namespace {
 
 constexpr Seconds WATCHDOG_INTERVAL = 250ms;
+constexpr int NO_CONTENT = 204;
+constexpr int NOT_MODIFIED = 304;
 /// An answer that never ends must not take all memory.
 constexpr qint64 MAX_BODY_BYTES = qint64{512} << 20;
 
@@ -113,7 +115,9 @@ public:
         });
         // The answer may be whole before the failure that its last bytes caused has come round.
         QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [this] {
-            const QString error = bodyError();
+            QString error = bodyError();
+            if (error.isEmpty() && isCutShort())
+                error = "AnswerCutShort";
             end(error.isEmpty() ? responseOf(*m_reply) : HttpResponse{.error = error});
         });
     }
@@ -137,6 +141,16 @@ private:
         if (!m_memory.resize(m_reply->bytesAvailable()))
             return "OverBudget";
         return {};
+    }
+
+    /// Qt at times takes a connection that closes early for the end of a body whose length was given. The body is
+    /// still as it came, as the session asks for the encodings that it undoes itself.
+    [[nodiscard]] bool isCutShort() const {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool hasBody = m_reply->operation() != QNetworkAccessManager::HeadOperation && status != NO_CONTENT &&
+                             status != NOT_MODIFIED;
+        return hasBody && length.isValid() && m_reply->bytesAvailable() < length.toLongLong();
     }
 
     void failSoon(const QString& error) {
