@@ -10,12 +10,15 @@
 #include <QNetworkReply>
 
 #include <algorithm>
+#include <atomic>
 
 namespace gearwick {
 
 namespace {
 
 constexpr Seconds WATCHDOG_INTERVAL = 250ms;
+constexpr int NO_CONTENT = 204;
+constexpr int NOT_MODIFIED = 304;
 /// An answer that never ends must not take all memory.
 constexpr qint64 MAX_BODY_BYTES = qint64{512} << 20;
 
@@ -90,28 +93,35 @@ HttpResponse responseOf(QNetworkReply& reply) {
     return response;
 }
 
-} // namespace
-
-struct HttpSession::Lane {
-    /// Qt's connections to one host, of one manager.
-    static constexpr int CONNECTIONS = 6;
-
-    QNetworkAccessManager network;
-    int openCount = 0;
-};
-
-/// One request under way. Destroying it ends the request without a word.
-class HttpSession::Transfer {
+/// Follows one reply on the thread of its manager, and tells once how it ended. Destroying it ends the request without
+/// a word.
+class ReplyWatch {
 public:
-    Transfer(HttpHandler handler, const HttpRequest& request)
-        : m_handler(std::move(handler)), m_url(request.url), m_idleTimeout(request.idleTimeout),
-          m_deadline(request.deadline),
-          m_memory(request.memory ? request.memory->forDownload() : PictureMemory::Share()) {}
-    ~Transfer() {
-        if (m_lane)
-            --m_lane->openCount;
-        if (!m_reply)
-            return;
+    /// Gets the answer, and the memory that holds its body so far.
+    using Done = std::function<void(const HttpResponse& response, PictureMemory::Share memory)>;
+
+    ReplyWatch(QNetworkReply* reply, PictureMemory::Share memory, std::shared_ptr<std::atomic<int>> activity, Done done)
+        : m_reply(reply), m_memory(std::move(memory)), m_activity(std::move(activity)), m_done(std::move(done)) {
+        const auto noteActivity = [this] { m_activity->fetch_add(1, std::memory_order_relaxed); };
+        if (reply->operation() == QNetworkAccessManager::PostOperation ||
+            reply->operation() == QNetworkAccessManager::PutOperation ||
+            reply->operation() == QNetworkAccessManager::CustomOperation)
+            QObject::connect(reply, &QNetworkReply::uploadProgress, &m_receiver, noteActivity);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_receiver, noteActivity);
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_receiver, [this, noteActivity] {
+            noteActivity();
+            if (const QString error = bodyError(); !error.isEmpty())
+                failSoon(error);
+        });
+        // The answer may be whole before the failure that its last bytes caused has come round.
+        QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [this] {
+            QString error = bodyError();
+            if (error.isEmpty() && isCutShort())
+                error = "AnswerCutShort";
+            end(error.isEmpty() ? responseOf(*m_reply) : HttpResponse{.error = error});
+        });
+    }
+    ~ReplyWatch() {
         m_reply->disconnect(&m_receiver);
         // A finished reply may still be sending its signal. An open one is not abort()ed, because Qt complains when an
         // error that was already on its way then reaches it; deleting it stops the request just as well.
@@ -120,39 +130,8 @@ public:
         else
             delete m_reply;
     }
-
-    using Finish = std::function<void(const HttpResponse&)>;
-
-    void follow(Lane& lane, QNetworkReply* reply, const Finish& finish) {
-        m_lane = &lane;
-        ++lane.openCount;
-        m_reply = reply;
-        const auto noteActivity = [this] { m_lastActivity = timers().now(); };
-        QObject::connect(reply, &QNetworkReply::uploadProgress, &m_receiver, noteActivity);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_receiver, noteActivity);
-        QObject::connect(reply, &QNetworkReply::readyRead, &m_receiver, [this, noteActivity, finish] {
-            noteActivity();
-            if (const QString error = bodyError(); !error.isEmpty())
-                failSoon(error, finish);
-        });
-        // The answer may be whole before the failure that its last bytes caused has come round.
-        QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [this, reply, finish] {
-            const QString error = bodyError();
-            finish(error.isEmpty() ? responseOf(*reply) : HttpResponse{.error = error});
-        });
-    }
-
-    void failSoon(const QString& error, const Finish& finish) {
-        QMetaObject::invokeMethod(
-            &m_receiver, [error, finish] { finish({.error = error}); }, Qt::QueuedConnection);
-    }
-
-    [[nodiscard]] const HttpHandler& handler() const { return m_handler; }
-    [[nodiscard]] const QString& url() const { return m_url; }
-    [[nodiscard]] bool hasTimedOut() const {
-        const Seconds now = timers().now();
-        return now - m_lastActivity >= m_idleTimeout || (m_deadline && now - m_sent >= *m_deadline);
-    }
+    ReplyWatch(const ReplyWatch&) = delete;
+    ReplyWatch& operator=(const ReplyWatch&) = delete;
 
 private:
     /// Why the body that has come so far is refused, if it is.
@@ -164,23 +143,131 @@ private:
         return {};
     }
 
+    /// Qt at times takes a connection that closes early for the end of a body whose length was given. The body is
+    /// still as it came, as the session asks for the encodings that it undoes itself.
+    [[nodiscard]] bool isCutShort() const {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool hasBody = m_reply->operation() != QNetworkAccessManager::HeadOperation && status != NO_CONTENT &&
+                             status != NOT_MODIFIED;
+        return hasBody && length.isValid() && m_reply->bytesAvailable() < length.toLongLong();
+    }
+
+    void failSoon(const QString& error) {
+        QMetaObject::invokeMethod(
+            &m_receiver, [this, error] { end({.error = error}); }, Qt::QueuedConnection);
+    }
+
+    void end(const HttpResponse& response) {
+        m_reply->disconnect(&m_receiver);
+        if (const Done done = std::exchange(m_done, {}))
+            done(response, std::move(m_memory));
+    }
+
+    /// Owned by the network manager.
+    QNetworkReply* m_reply;
+    /// What the answer holds so far.
+    PictureMemory::Share m_memory;
+    std::shared_ptr<std::atomic<int>> m_activity;
+    Done m_done;
+    QObject m_receiver;
+};
+
+} // namespace
+
+struct HttpSession::Lane {
+    /// Qt's connections to one host, of one manager.
+    static constexpr int CONNECTIONS = 6;
+
+    QNetworkAccessManager network;
+    int openCount = 0;
+};
+
+/// A manager has one thread and six connections to a host, and queues what is more. Bulk downloads come by the hundred
+/// and a stalled host holds its connections until the idle time-out, so they have managers of their own, as many as
+/// it takes for none of them to wait in a queue, where its time-out would run out behind a stalled one.
+struct HttpSession::BulkLanes {
+    struct Open {
+        Lane* lane;
+        std::unique_ptr<ReplyWatch> watch;
+    };
+
+    Lane& freeLane() {
+        const auto free = std::ranges::find_if(
+            lanes, [](const std::unique_ptr<Lane>& lane) { return lane->openCount < Lane::CONNECTIONS; });
+        return free != lanes.end() ? **free : *lanes.emplace_back(std::make_unique<Lane>());
+    }
+
+    void drop(TransferId id) {
+        if (const auto open = requests.find(id); open != requests.end()) {
+            --open->second.lane->openCount;
+            requests.erase(open);
+        }
+    }
+
+    std::vector<std::unique_ptr<Lane>> lanes;
+    std::map<TransferId, Open> requests;
+};
+
+/// One request under way, as the application's thread sees it. Destroying it ends the request without a word.
+class HttpSession::Transfer {
+public:
+    Transfer(HttpHandler handler, const HttpRequest& request)
+        : m_handler(std::move(handler)), m_url(request.url), m_idleTimeout(request.idleTimeout),
+          m_deadline(request.deadline) {}
+    ~Transfer() {
+        if (m_drop)
+            m_drop();
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    void follow(std::unique_ptr<ReplyWatch> watch) { m_watch = std::move(watch); }
+    /// `drop` ends the request on the thread that runs it.
+    void followElsewhere(std::function<void()> drop) { m_drop = std::move(drop); }
+
+    void failSoon(const QString& error, const std::function<void(const HttpResponse&)>& finish) {
+        QMetaObject::invokeMethod(
+            &m_receiver, [error, finish] { finish({.error = error}); }, Qt::QueuedConnection);
+    }
+
+    [[nodiscard]] const HttpHandler& handler() const { return m_handler; }
+    [[nodiscard]] const QString& url() const { return m_url; }
+    [[nodiscard]] const std::shared_ptr<std::atomic<int>>& activity() const { return m_activity; }
+
+    /// Also takes note of what has moved since the last look.
+    [[nodiscard]] bool hasTimedOut() {
+        const Seconds now = timers().now();
+        if (const int activity = m_activity->load(std::memory_order_relaxed); activity != m_seenActivity) {
+            m_seenActivity = activity;
+            m_lastActivity = now;
+        }
+        return now - m_lastActivity >= m_idleTimeout || (m_deadline && now - m_sent >= *m_deadline);
+    }
+
+private:
     HttpHandler m_handler;
     QString m_url;
     Seconds m_idleTimeout;
     std::optional<Seconds> m_deadline;
     Seconds m_sent = timers().now();
     Seconds m_lastActivity = m_sent;
-    /// What the answer holds so far.
-    PictureMemory::Share m_memory;
+    /// Counts the signs of life of the request, on whichever thread runs it.
+    std::shared_ptr<std::atomic<int>> m_activity = std::make_shared<std::atomic<int>>(0);
+    int m_seenActivity = 0;
     QObject m_receiver;
-    Lane* m_lane = nullptr;
-    /// Owned by the network manager.
-    QNetworkReply* m_reply = nullptr;
+    std::unique_ptr<ReplyWatch> m_watch;
+    std::function<void()> m_drop;
 };
 
-HttpSession::HttpSession(QString defaultUserAgent) : m_defaultUserAgent(std::move(defaultUserAgent)) {}
+HttpSession::HttpSession(QString defaultUserAgent)
+    : m_defaultUserAgent(std::move(defaultUserAgent)), m_receiver(std::make_unique<QObject>()) {}
 
-HttpSession::~HttpSession() = default;
+HttpSession::~HttpSession() {
+    m_transfers.clear();
+    if (m_networkThread)
+        m_networkThread->runAndWait([this] { m_bulkLanes.reset(); });
+}
 
 Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handler) {
     const QUrl url(request.url);
@@ -195,12 +282,47 @@ Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handl
         transfer->failSoon("Refused", finishThis);
     else if (!isWebUrl(url))
         transfer->failSoon("NotAWebUrl", finishThis);
-    else {
-        Lane& lane = laneFor(request);
-        transfer->follow(lane, startReply(lane.network, toNetworkRequest(request, url, m_defaultUserAgent), request),
-                         finishThis);
-    }
+    else if (request.isBulk && !request.manageCookies)
+        startOnBulkLane(id, *transfer, request, url);
+    else
+        startOnMainLane(id, *transfer, request, url);
     return {lifetime(), [this, id] { take(id); }};
+}
+
+void HttpSession::startOnMainLane(TransferId id, Transfer& transfer, const HttpRequest& request, const QUrl& url) {
+    if (!m_mainLane)
+        m_mainLane = std::make_unique<Lane>();
+    QNetworkReply* reply = startReply(m_mainLane->network, toNetworkRequest(request, url, m_defaultUserAgent), request);
+    transfer.follow(std::make_unique<ReplyWatch>(
+        reply, request.memory ? request.memory->forDownload() : PictureMemory::Share(), transfer.activity(),
+        [this, id](const HttpResponse& response, const PictureMemory::Share&) { finish(id, response); }));
+}
+
+void HttpSession::startOnBulkLane(TransferId id, Transfer& transfer, const HttpRequest& request, const QUrl& url) {
+    if (!m_networkThread) {
+        m_networkThread = std::make_unique<NetworkThread>();
+        m_networkThread->post([this] { m_bulkLanes = std::make_unique<BulkLanes>(); });
+    }
+    // Posted to the receiver, the answer is dropped with the session; its memory goes back after its handler has run.
+    QObject* receiver = m_receiver.get();
+    const auto answer = [this, id, receiver](const HttpResponse& response, PictureMemory::Share memory) {
+        QMetaObject::invokeMethod(
+            receiver,
+            [this, id, response, memory = std::make_shared<PictureMemory::Share>(std::move(memory))] {
+                finish(id, response);
+            },
+            Qt::QueuedConnection);
+    };
+    m_networkThread->post([this, id, request, url, userAgent = m_defaultUserAgent, activity = transfer.activity(),
+                           memory = std::make_shared<PictureMemory::Share>(
+                               request.memory ? request.memory->forDownload() : PictureMemory::Share()),
+                           answer] {
+        Lane& lane = m_bulkLanes->freeLane();
+        ++lane.openCount;
+        QNetworkReply* reply = startReply(lane.network, toNetworkRequest(request, url, userAgent), request);
+        m_bulkLanes->requests[id] = {&lane, std::make_unique<ReplyWatch>(reply, std::move(*memory), activity, answer)};
+    });
+    transfer.followElsewhere([this, id] { m_networkThread->post([this, id] { m_bulkLanes->drop(id); }); });
 }
 
 int HttpSession::openRequestCount() const {
@@ -221,17 +343,6 @@ void HttpSession::clearCookies() {
     // A manager deletes the jar that it is the parent of.
     if (m_mainLane)
         m_mainLane->network.setCookieJar(new QNetworkCookieJar(&m_mainLane->network));
-}
-
-HttpSession::Lane& HttpSession::laneFor(const HttpRequest& request) {
-    if (!request.isBulk || request.manageCookies) {
-        if (!m_mainLane)
-            m_mainLane = std::make_unique<Lane>();
-        return *m_mainLane;
-    }
-    const auto free = std::ranges::find_if(
-        m_bulkLanes, [](const std::unique_ptr<Lane>& lane) { return lane->openCount < Lane::CONNECTIONS; });
-    return free != m_bulkLanes.end() ? **free : *m_bulkLanes.emplace_back(std::make_unique<Lane>());
 }
 
 void HttpSession::finish(TransferId id, const HttpResponse& response) {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "platform/runtime/http/HttpMessage.h"
+#include "platform/runtime/http/NetworkThread.h"
 
 #include <map>
 #include <vector>
 
-class QNetworkAccessManager;
+class QObject;
 
 namespace gearwick {
 
 /// Sends the run's HTTP requests, with verified TLS, one cookie jar and no cache; get it from runtime().http().
-/// Redirects are followed, except from https to http.
+/// Redirects are followed, except from https to http. Bulk downloads are done on a thread of their own, and answered
+/// on the application's thread like all others.
 class HttpSession : public LifetimeOwner {
 public:
     using FaultHook = Callback<bool(const HttpRequest& request)>;
@@ -36,20 +38,25 @@ public:
 private:
     class Transfer;
     struct Lane;
+    struct BulkLanes;
     using TransferId = std::uint64_t;
 
-    Lane& laneFor(const HttpRequest& request);
+    void startOnMainLane(TransferId id, Transfer& transfer, const HttpRequest& request, const QUrl& url);
+    void startOnBulkLane(TransferId id, Transfer& transfer, const HttpRequest& request, const QUrl& url);
     void finish(TransferId id, const HttpResponse& response);
     std::unique_ptr<Transfer> take(TransferId id);
     void checkTransfers();
 
     QString m_defaultUserAgent;
     FaultHook m_faultHook;
-    /// A manager has one thread and six connections to a host, and queues what is more. Bulk downloads come by the
-    /// hundred and a stalled host holds its connections until the idle time-out, so they have managers of their own,
-    /// as many as it takes for none of them to wait in a queue, where its time-out would run out behind a stalled one.
     std::unique_ptr<Lane> m_mainLane;
-    std::vector<std::unique_ptr<Lane>> m_bulkLanes;
+    /// Bulk downloads come by the hundred, and the work that a network manager does for each request and each piece of
+    /// its answer would take the application's thread for most of a download; so their managers live on this thread.
+    std::unique_ptr<NetworkThread> m_networkThread;
+    /// Touched only on the network thread.
+    std::unique_ptr<BulkLanes> m_bulkLanes;
+    /// On the application's thread: what the network thread reports is posted to it, and dropped with it.
+    std::unique_ptr<QObject> m_receiver;
     std::map<TransferId, std::unique_ptr<Transfer>> m_transfers;
     TransferId m_lastId = 0;
     Scope m_watchdog{lifetime()};

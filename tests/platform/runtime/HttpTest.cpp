@@ -307,6 +307,27 @@ TEST_F(HttpTest, ACompressedBodyThatBreaksOffIsATransportFailure) {
     }
 }
 
+TEST_F(HttpTest, AConnectionThatClosesBeforeTheWholeLengthIsATransportFailure) {
+    // Qt lets such an answer through now and then, so each lane is tried many times.
+    constexpr int TRIES = 40;
+    for (const bool isBulk : {false, true}) {
+        for (int attempt = 0; attempt < TRIES; ++attempt) {
+            RawServer raw;
+            raw.answerWith("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 100\r\n\r\nhello");
+            const HttpResponse response = fetch({.url = raw.url(), .isBulk = isBulk});
+            ASSERT_TRUE(response.isTransportFailure()) << isBulk << ": " << response.body.toStdString();
+            EXPECT_TRUE(response.body.isEmpty());
+        }
+    }
+    RawServer raw;
+    for (const int status : {204, 304}) {
+        raw.answerWith(QByteArray("HTTP/1.1 ") + QByteArray::number(status) + " X\r\nContent-Length: 100\r\n\r\n");
+        EXPECT_EQ(fetch({raw.url()}).status, status);
+    }
+    raw.answerWith("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+    EXPECT_EQ(fetch({.url = raw.url(), .method = "HEAD"}).status, 200);
+}
+
 TEST_F(HttpTest, TextIsDecodedByTheCharsetOfItsContentType) {
     const QString russian = QString::fromUtf8("Привет, мир");
     QStringEncoder toCp1251("windows-1251");
