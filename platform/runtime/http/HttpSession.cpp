@@ -70,7 +70,8 @@ bool isTransportError(QNetworkReply::NetworkError error) {
            error == QNetworkReply::ProtocolFailure || error == QNetworkReply::ProtocolUnknownError;
 }
 
-HttpResponse responseOf(QNetworkReply& reply) {
+/// `memory` counts the body as it is decoded, and goes with the answer.
+HttpResponse responseOf(QNetworkReply& reply, PictureMemory::Share& memory) {
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
     const bool successWithError = response.isSuccess() && reply.error() != QNetworkReply::NoError;
     // Qt's own error text would quote the URL, which may hold a token.
@@ -82,11 +83,16 @@ HttpResponse responseOf(QNetworkReply& reply) {
         for (const QByteArray& value : values.split('\n'))
             response.headers.push_back({QString::fromLatin1(name), QString::fromUtf8(value)});
     }
+    const QByteArray encoded = reply.readAll();
+    bool hasRoom = true;
     const std::optional<QByteArray> body =
-        decodeContent(reply.readAll(), QString::fromLatin1(reply.rawHeader("Content-Encoding")), MAX_BODY_BYTES);
+        decodeContent(encoded, QString::fromLatin1(reply.rawHeader("Content-Encoding")), MAX_BODY_BYTES,
+                      [&](qsizetype decoded) { return hasRoom = memory.resize(encoded.size() + decoded); });
     if (!body)
-        return {.error = "BrokenContentEncoding"};
+        return {.error = hasRoom ? "BrokenContentEncoding" : "OverBudget"};
     response.body = *body;
+    (void)memory.resize(response.body.capacity());
+    response.memory = std::make_shared<PictureMemory::Share>(std::move(memory));
     return response;
 }
 
@@ -138,7 +144,7 @@ public:
         // The answer may be whole before the failure that its last bytes caused has come round.
         QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [this, reply, finish] {
             const QString error = bodyError();
-            finish(error.isEmpty() ? responseOf(*reply) : HttpResponse{.error = error});
+            finish(error.isEmpty() ? responseOf(*reply, m_memory) : HttpResponse{.error = error});
         });
     }
 

@@ -51,7 +51,9 @@ void decodeInBackground(DecodeRequest request, Callback<void(const DecodeResult&
         std::optional<QByteArray> bytes = readFile ? readFile() : std::move(request.bytes);
         if (!bytes)
             return {.status = DecodeResult::Status::Unreadable};
-        return decode(std::move(*bytes), request);
+        DecodeResult result = decode(std::move(*bytes), request);
+        request.memory.reset();
+        return result;
     };
     Lifetime owner = done.lifetime();
     if (!waitsForTexture) {

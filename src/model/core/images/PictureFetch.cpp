@@ -72,7 +72,8 @@ void PictureFetch::decode(const std::shared_ptr<PersistentImageProvider>& source
     DecodeRequest request{.bytes = stored.bytes,
                           .scale = decoding.scale,
                           .maxPixels = decoding.maxPixels,
-                          .waitsForTexture = decoding.waitsForTexture};
+                          .waitsForTexture = decoding.waitsForTexture,
+                          .memory = stored.memory};
     if (decoding.descramble)
         request.prepare = BitmapDataUtil::descrambler(source->remoteUrl(), stored.entryName);
 

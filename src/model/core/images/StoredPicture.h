@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace gearwick {
 
 /// The bytes of a picture as the service and the cache hold them: a layer picture is still scrambled.
@@ -12,6 +14,8 @@ struct StoredPicture {
     QString entryName;
     /// Whether the bytes are in the picture's cache file.
     bool isSaved = false;
+    /// Keeps downloaded bytes counted in the picture memory until they are decoded (HttpResponse::memory).
+    std::shared_ptr<const void> memory;
 };
 
 } // namespace gearwick
