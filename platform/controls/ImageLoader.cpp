@@ -139,6 +139,11 @@ void ImageLoader::replaceTexture(const QImage& picture) {
     if (isDisposed())
         return;
     const auto keepAlive = sharedFrom(this);
+    m_textureMemory.release();
+    std::optional<PictureMemory::Share> memory = pictureMemory().forTexture(picture.sizeInBytes());
+    if (!memory)
+        return loadFailed();
+    m_textureMemory = std::move(*memory);
     m_loaded = true;
     showTexture(makeTexture(picture));
     dispatchEvent(COMPLETE);
@@ -158,17 +163,16 @@ void ImageLoader::showTexture(std::shared_ptr<Texture> texture) {
 
 void ImageLoader::releaseTexture() {
     m_loaded = false;
+    m_textureMemory.release();
     if (assign(m_texture, nullptr, Invalid::SIZE))
         requestRedraw();
 }
 
 void ImageLoader::fetch(const QString& url) {
     const auto handleResponse = [this](const HttpResponse& response) {
-        if (response.isSuccess()) {
-            DecodeRequest request = decodeRequestFor(response.body);
-            request.memory = response.memory;
-            startDecoding(std::move(request));
-        } else
+        if (response.isSuccess())
+            startDecoding(decodeRequestFor(response.body));
+        else
             loadFailed();
     };
     m_http.load({.url = url, .deadline = URL_DEADLINE, .isBulk = true, .memory = &pictureMemory()},

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -63,9 +62,8 @@ struct HttpRequest {
     /// One of the many downloads that may take long, such as pictures. They go over connections of their own, so that
     /// they never hold up the other requests.
     bool isBulk = false;
-    /// When set, the answer's bytes count against it while they arrive and are decoded, and then as long as the
-    /// response's `memory` is kept. The request fails as a transport failure ("OverBudget") when it has no room for
-    /// them.
+    /// When set, the answer's bytes count against it while they arrive, and the request fails as a transport failure
+    /// ("OverBudget") when it has no room for them.
     PictureMemory* memory = nullptr;
 
     /// Adds the fields to the URL's query when the method is "GET"; else they become a form-encoded body.
@@ -82,9 +80,6 @@ struct HttpResponse {
     QByteArray body;
     /// Says what the transport failure was, for logs. It never holds the URL.
     QString error;
-    /// Of a request with a memory: keeps the body counted against it. Whoever keeps the bytes until they are used keeps
-    /// this too.
-    std::shared_ptr<const void> memory;
 
     [[nodiscard]] bool isTransportFailure() const { return status == 0; }
     /// Whether the status is one of 200 to 299.

@@ -70,7 +70,7 @@ bool isTransportError(QNetworkReply::NetworkError error) {
            error == QNetworkReply::ProtocolFailure || error == QNetworkReply::ProtocolUnknownError;
 }
 
-/// `memory` counts the body as it is decoded, and goes with the answer.
+/// `memory` counts the body as it is decoded.
 HttpResponse responseOf(QNetworkReply& reply, PictureMemory::Share& memory) {
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
     const bool successWithError = response.isSuccess() && reply.error() != QNetworkReply::NoError;
@@ -91,8 +91,6 @@ HttpResponse responseOf(QNetworkReply& reply, PictureMemory::Share& memory) {
     if (!body)
         return {.error = hasRoom ? "BrokenContentEncoding" : "OverBudget"};
     response.body = *body;
-    (void)memory.resize(response.body.capacity());
-    response.memory = std::make_shared<PictureMemory::Share>(std::move(memory));
     return response;
 }
 

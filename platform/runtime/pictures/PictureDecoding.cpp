@@ -51,9 +51,7 @@ void decodeInBackground(DecodeRequest request, Callback<void(const DecodeResult&
         std::optional<QByteArray> bytes = readFile ? readFile() : std::move(request.bytes);
         if (!bytes)
             return {.status = DecodeResult::Status::Unreadable};
-        DecodeResult result = decode(std::move(*bytes), request);
-        request.memory.reset();
-        return result;
+        return decode(std::move(*bytes), request);
     };
     Lifetime owner = done.lifetime();
     if (!waitsForTexture) {

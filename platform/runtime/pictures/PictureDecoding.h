@@ -20,8 +20,6 @@ struct DecodeRequest {
     /// Whether the pixels stay in pictureMemory() after `done` until they are settled or let go, as those of a
     /// picture on its way to a texture do. Otherwise they count only until `done`.
     bool waitsForTexture = false;
-    /// Keeps the bytes counted where they were fetched (HttpResponse::memory) until the worker has decoded them.
-    std::shared_ptr<const void> memory;
 };
 
 struct DecodeResult {

@@ -20,10 +20,7 @@ void MaterialGwkProvider::fetchFrame(int frameIndex, const std::shared_ptr<OpenL
     if (std::exchange(m_step, Step::Downloading) == Step::Downloading)
         return;
     m_download.start(cap, {.url = m_url}, {lifetime(), [this](const std::optional<StoredPicture>& file) {
-                                               if (file)
-                                                   decrypteGWKfile(file->bytes, file->memory);
-                                               else
-                                                   decrypteGWKfile({});
+                                               decrypteGWKfile(file ? file->bytes : QByteArray());
                                            }});
 }
 
@@ -35,7 +32,7 @@ void MaterialGwkProvider::dropCancelledWaiters() {
     }
 }
 
-bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes, const std::shared_ptr<const void>& memory) {
+bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes) {
     if (m_step != Step::Downloading)
         return false;
     const auto pin = lifetime().pin();
@@ -46,10 +43,8 @@ bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes, const std::sh
     for (const auto& [name, data] : file.entries) {
         // Of two entries for one frame the first is the one in the cache file, so its name has to stay.
         const int frameIndex = FrameName::parse(name).frameIndex;
-        if (!frames.contains(frameIndex)) {
+        if (!frames.contains(frameIndex))
             frames[frameIndex] = keepEntry(frameIndex, name, data);
-            frames[frameIndex]->memory = memory;
-        }
     }
 
     // Everything is settled before anyone is told, since a waiter may ask for the next frame at once.

@@ -32,8 +32,8 @@ public:
     void dropCancelledWaiters();
 
     /// Reads the downloaded file and answers every waiter. False when no download was expected, and when the file is
-    /// refused or cut short; the frames before the cut still count. The entries keep `memory` (HttpResponse::memory).
-    bool decrypteGWKfile(const QByteArray& bytes, const std::shared_ptr<const void>& memory = {});
+    /// refused or cut short; the frames before the cut still count.
+    bool decrypteGWKfile(const QByteArray& bytes);
 
     /// A frame has been read back from its cache file: its record gets the offset in its entry name.
     void frameFoundInCache(int frameIndex, const QString& entryName);

@@ -184,7 +184,7 @@ TEST_F(HttpTest, WithoutAWholeWebAnswerItIsATransportFailure) {
     }
 }
 
-TEST_F(HttpTest, AnAnswerThatOutgrowsItsMemoryFailsAndOneThatFitsStaysCountedWhileKept) {
+TEST_F(HttpTest, AnAnswerThatOutgrowsItsMemoryOnTheWireOrWhenInflatedFailsAndGivesTheMemoryBack) {
     constexpr qint64 KIBIBYTE = 1024;
     PictureMemory memory(1024 * KIBIBYTE, 0);
     PictureMemory::Share other = memory.forDownload();
@@ -206,15 +206,10 @@ TEST_F(HttpTest, AnAnswerThatOutgrowsItsMemoryFailsAndOneThatFitsStaysCountedWhi
                   isGzipped ? TestServer::Response{.body = gzipped(body), .headers = {{"Content-Encoding", "gzip"}}}
                             : TestServer::Response{.body = body});
         memory.resetHighWater();
-        {
-            const HttpResponse response = fetch({.url = server.url("/picture"), .memory = &memory});
-            EXPECT_EQ(response.status, status) << name;
-            EXPECT_EQ(response.error, status == 0 ? "OverBudget" : "") << name;
-            EXPECT_EQ(response.body.size(), status == 0 ? 0 : bodyBytes) << name;
-            // Until the bytes are let go, as when they wait for a decoding worker.
-            EXPECT_GE(memory.held(), 512 * KIBIBYTE + response.body.size()) << name;
-            answers.clear();
-        }
+        const HttpResponse response = fetch({.url = server.url("/picture"), .memory = &memory});
+        EXPECT_EQ(response.status, status) << name;
+        EXPECT_EQ(response.error, status == 0 ? "OverBudget" : "") << name;
+        EXPECT_EQ(response.body.size(), status == 0 ? 0 : bodyBytes) << name;
         EXPECT_EQ(memory.held(), 512 * KIBIBYTE) << name;
         EXPECT_LE(memory.highWater(), 1024 * KIBIBYTE) << name;
     }

@@ -48,13 +48,12 @@ void CappedLoad::read(const QString& file) {
 
 void CappedLoad::download(const QString& url) {
     m_loader = URLLoaderObjects::getInstance().takeLoader();
-    m_loader->load(pictureRequest(url),
-                   {m_scope.lifetime(), [this](const HttpResponse& response) {
-                        if (response.isSuccess())
-                            finish(StoredPicture{.bytes = response.body, .memory = response.memory});
-                        else
-                            finish(std::nullopt);
-                    }});
+    m_loader->load(pictureRequest(url), {m_scope.lifetime(), [this](const HttpResponse& response) {
+                                             if (response.isSuccess())
+                                                 finish(StoredPicture{.bytes = response.body});
+                                             else
+                                                 finish(std::nullopt);
+                                         }});
 }
 
 void CappedLoad::finish(const std::optional<StoredPicture>& picture) {

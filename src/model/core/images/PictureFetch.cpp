@@ -72,8 +72,7 @@ void PictureFetch::decode(const std::shared_ptr<PersistentImageProvider>& source
     DecodeRequest request{.bytes = stored.bytes,
                           .scale = decoding.scale,
                           .maxPixels = decoding.maxPixels,
-                          .waitsForTexture = decoding.waitsForTexture,
-                          .memory = stored.memory};
+                          .waitsForTexture = decoding.waitsForTexture};
     if (decoding.descramble)
         request.prepare = BitmapDataUtil::descrambler(source->remoteUrl(), stored.entryName);
 

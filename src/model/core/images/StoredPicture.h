@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-
 namespace gearwick {
 
 /// The bytes of a picture as the service and the cache hold them: a layer picture is still scrambled.
@@ -14,8 +12,6 @@ struct StoredPicture {
     QString entryName;
     /// Whether the bytes are in the picture's cache file.
     bool isSaved = false;
-    /// Keeps downloaded bytes counted in the picture memory until they are decoded (HttpResponse::memory).
-    std::shared_ptr<const void> memory;
 };
 
 } // namespace gearwick
