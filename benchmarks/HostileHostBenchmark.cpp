@@ -1,8 +1,8 @@
 // The app's resident size while a hostile image host serves pictures of 8000 x 8000 pixels in a quarter of a megabyte
-// each, as thumbnails in list cells and as every layer of a car at HIGH. It stands beside the resident size with the
-// richest sample car open at HIGH from a proper host. Resident memory is what the system counts for the process,
-// worker threads and a software renderer's textures included; the hostile host comes second, so its figure also holds
-// what the process kept from the proper car.
+// each, pictures of 4096 x 4096 pixels, or gzip bombs, as thumbnails in list cells and as every layer of a car at HIGH.
+// It stands beside the resident size with the richest sample car open at HIGH from a proper host. Resident memory is
+// what the system counts for the process, worker threads and a software renderer's textures included; the hostile host
+// comes second, so its figure also holds what the process kept from the proper car.
 
 #include "benchmarks/SampleCars.h"
 #include "benchmarks/Showroom.h"
@@ -10,8 +10,10 @@
 #include "model/brands/Brand.h"
 #include "model/brands/BrandsProxy.h"
 #include "model/core/Constants.h"
+#include "model/core/images/PictureCache.h"
 #include "model/parts/PartNames.h"
 #include "platform/runtime/WorkerPool.h"
+#include "platform/runtime/storage/FileSystem.h"
 #include "support/StandIn.h"
 #include "view/components/core/ImageLoaderWithStates.h"
 
@@ -200,19 +202,26 @@ std::vector<Figure> measureHostileHost(const Setting& setting) {
     double richestCost = 0;
     const auto richest = richestCar(window, loadSampleCars(driver, model), richestCost);
 
-    test::StandIn hostile;
-    hostile.inject("\\.(png|jpg|gwk)( |\\?|$)", test::Fault::oversized());
-    Constants::replaceSettings(hostile.settings());
-    const double cells = residentWhileShowingCells(window, loadBrands(driver, model));
-    double cars = 0;
-    for (const auto& car : loadSampleCars(driver, model))
-        cars = std::max(cars, residentWhileOpening(window, car).residentMebibytes);
-    require(hostile.count("\\.(png|gwk)") > 0, "the hostile host was never asked for a picture");
-
-    return {
-        {"Resident, 8000 x 8000 pictures in 7 list cells, against the richest car", "MiB", cells, richestCost, 2},
-        {"Resident, a car of 8000 x 8000 layers at HIGH, against the richest car", "MiB", cars, richestCost, 2},
-    };
+    std::vector<Figure> figures;
+    for (const auto& [pictures, kind] : {std::pair(standin::HostilePictures::Oversized, "8000 x 8000 pictures"),
+                                         std::pair(standin::HostilePictures::TextureSized, "4096 x 4096 pictures"),
+                                         std::pair(standin::HostilePictures::GzipBomb, "gzip bombs")}) {
+        // Of what one kind leaves in the cache, the next would read some.
+        files().remove(runtime().folders().cache + '/' + PictureCache::ROOT);
+        test::StandIn hostile;
+        hostile.inject("\\.(png|jpg|gwk)( |\\?|$)", test::Fault::oversized(pictures));
+        Constants::replaceSettings(hostile.settings());
+        const double cells = residentWhileShowingCells(window, loadBrands(driver, model));
+        double cars = 0;
+        for (const auto& car : loadSampleCars(driver, model))
+            cars = std::max(cars, residentWhileOpening(window, car).residentMebibytes);
+        require(hostile.count("\\.(png|gwk)") > 0, "the hostile host was never asked for a picture");
+        figures.push_back(
+            {QString("Resident, %1 in 7 list cells, against the richest car").arg(kind), "MiB", cells, richestCost, 2});
+        figures.push_back({QString("Resident, a car of %1 as layers at HIGH, against the richest car").arg(kind), "MiB",
+                           cars, richestCost, 2});
+    }
+    return figures;
 }
 
 const Registration registration{"hostile-host", measureHostileHost};

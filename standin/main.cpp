@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace standin {
 
@@ -30,7 +31,7 @@ struct Arguments {
     int port = 0;
     bool isTiny = false;
     QString stallPattern;
-    bool oversizedPictures = false;
+    HostilePictures hostilePictures = HostilePictures::None;
     PictureDamage brokenPictures = PictureDamage::None;
 };
 
@@ -59,22 +60,37 @@ Arguments parseArguments(const QCoreApplication& application) {
     parser.addHelpOption();
     const QCommandLineOption oversized("oversized-pictures",
                                        "Plays a hostile image host: every picture is 8000 x 8000 pixels.");
+    const QCommandLineOption hostile("hostile-pictures",
+                                     "Plays a hostile image host: every picture is 8000 x 8000 pixels (oversized), "
+                                     "4096 x 4096 pixels (texture-sized) or a gzip bomb (gzip-bomb).",
+                                     "KIND");
     const QCommandLineOption brokenPictures(
         "break-pictures",
         "For trying the app out: cuts one layer picture in three short (cut) or answers it with a page (page).",
         "KIND");
-    parser.addOptions({dataDir, port, content, stall, oversized, brokenPictures});
+    parser.addOptions({dataDir, port, content, stall, oversized, hostile, brokenPictures});
     parser.process(application);
 
     bool isPort = false;
     Arguments arguments{parser.value(dataDir), parser.value(port).toUShort(&isPort), parser.value(content) == "tiny",
-                        parser.value(stall), parser.isSet(oversized)};
+                        parser.value(stall)};
     if (arguments.dataDir.isEmpty())
         throw std::runtime_error("--data-dir is required");
     if (!isPort)
         throw std::runtime_error("--port needs a number from 0 to 65535");
     if (!arguments.isTiny && parser.value(content) != "showroom")
         throw std::runtime_error("--content needs showroom or tiny");
+    const std::map<QString, HostilePictures> hostileKinds{{"oversized", HostilePictures::Oversized},
+                                                          {"texture-sized", HostilePictures::TextureSized},
+                                                          {"gzip-bomb", HostilePictures::GzipBomb}};
+    if (parser.isSet(oversized))
+        arguments.hostilePictures = HostilePictures::Oversized;
+    if (parser.isSet(hostile)) {
+        const auto kind = hostileKinds.find(parser.value(hostile));
+        if (kind == hostileKinds.end())
+            throw std::runtime_error("--hostile-pictures needs oversized, texture-sized or gzip-bomb");
+        arguments.hostilePictures = kind->second;
+    }
     if (parser.isSet(brokenPictures)) {
         const QString kind = parser.value(brokenPictures);
         if (kind != "cut" && kind != "page")
@@ -126,7 +142,7 @@ void run(const Arguments& arguments) {
     service.emplace(*content, files,
                     Options{.appCommand = QCoreApplication::applicationDirPath() + "/gearwick",
                             .stallPattern = arguments.stallPattern,
-                            .oversizedPictures = arguments.oversizedPictures,
+                            .hostilePictures = arguments.hostilePictures,
                             .brokenPictures = arguments.brokenPictures});
     FolderStore(arguments.dataDir).put("settings.json", QJsonDocument(appSettings(server.host())).toJson());
 

@@ -139,6 +139,11 @@ void ImageLoader::replaceTexture(const QImage& picture) {
     if (isDisposed())
         return;
     const auto keepAlive = sharedFrom(this);
+    m_textureMemory.release();
+    std::optional<PictureMemory::Share> memory = pictureMemory().forTexture(picture.sizeInBytes());
+    if (!memory)
+        return loadFailed();
+    m_textureMemory = std::move(*memory);
     m_loaded = true;
     showTexture(makeTexture(picture));
     dispatchEvent(COMPLETE);
@@ -158,6 +163,7 @@ void ImageLoader::showTexture(std::shared_ptr<Texture> texture) {
 
 void ImageLoader::releaseTexture() {
     m_loaded = false;
+    m_textureMemory.release();
     if (assign(m_texture, nullptr, Invalid::SIZE))
         requestRedraw();
 }

@@ -4,6 +4,7 @@
 #include "platform/display/Rgb.h"
 #include "platform/runtime/http/HttpLoader.h"
 #include "platform/runtime/pictures/PictureDecoding.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 
 #include <variant>
 
@@ -94,7 +95,8 @@ protected:
     virtual void pictureDecoded(const QImage& picture);
     /// Hides the picture and sends LOAD_ERROR.
     virtual void loadFailed();
-    /// Shows makeTexture() of the picture, counts as loaded and sends COMPLETE.
+    /// Shows makeTexture() of the picture, counts as loaded and sends COMPLETE; or, when the textures of outside
+    /// pictures have no room for it (PictureMemory::TEXTURE_BUDGET), calls loadFailed().
     virtual void replaceTexture(const QImage& picture);
     /// A texture that keeps the picture, for a lost context. An override may give one that reloads instead.
     [[nodiscard]] virtual std::shared_ptr<Texture> makeTexture(const QImage& picture);
@@ -112,6 +114,8 @@ private:
 
     Source m_source;
     std::shared_ptr<Texture> m_texture;
+    /// Of the texture made from a decoded picture, while it is shown.
+    PictureMemory::Share m_textureMemory;
     HttpLoader m_http;
     Rgb m_color = NO_TINT;
     double m_textureScale = 1;

@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -74,6 +75,34 @@ QByteArray flatGreyPixels(int side) {
     return compressed;
 }
 
+/// A gzip member of `size` zero bytes, made a megabyte at a time.
+QByteArray gzippedZeros(qsizetype size) {
+    constexpr int GZIP_WINDOW = MAX_WBITS + 16;
+    constexpr int MEMORY_LEVEL = 8;
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GZIP_WINDOW, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("zlib cannot start");
+    const std::vector<uchar> zeros(std::size_t{1} << 20, 0);
+    std::vector<uchar> out(std::size_t{1} << 16);
+    QByteArray compressed;
+    qsizetype left = size;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        const auto piece = std::min<qsizetype>(left, static_cast<qsizetype>(zeros.size()));
+        stream.next_in = const_cast<uchar*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(piece);
+        left -= piece;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            status = deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(reinterpret_cast<const char*>(out.data()),
+                              static_cast<qsizetype>(out.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return compressed;
+}
+
 QString lastSegment(const QString& path) {
     return path.section('/', -1);
 }
@@ -111,20 +140,30 @@ QByteArray oversizedPng(int side) {
            chunk("IDAT", flatGreyPixels(side)) + chunk("IEND", {});
 }
 
-QByteArray oversizedInPlaceOf(const QString& path, const QByteArray& proper) {
-    static const QByteArray picture = oversizedPng();
-    if (path.endsWith(".gwk")) {
-        const QStringList names = entryNames(proper);
+void spoilPicture(HostilePictures kind, const QString& path, Response& response) {
+    const bool isPack = path.endsWith(".gwk");
+    if (kind == HostilePictures::None || (!isPack && !path.endsWith(".png") && !path.endsWith(".jpg")))
+        return;
+    if (kind == HostilePictures::GzipBomb) {
+        static const QByteArray bomb = gzippedZeros(BOMB_BYTES);
+        response.body = bomb;
+        response.headers.insert("Content-Encoding", "gzip");
+        return;
+    }
+    static const QByteArray oversized = oversizedPng(OVERSIZED_SIDE);
+    static const QByteArray textureSized = oversizedPng(TEXTURE_SIDE);
+    const QByteArray& picture = kind == HostilePictures::Oversized ? oversized : textureSized;
+    if (isPack) {
+        const QStringList names = entryNames(response.body);
         QByteArray pack = PACK_HEAD + littleEndian(names.size());
         for (const QString& name : names) {
             const QByteArray entry = scrambled(picture, name);
             pack += name.toLatin1() + '\0' + littleEndian(entry.size()) + entry;
         }
-        return pack;
+        response.body = pack;
+    } else {
+        response.body = isPlainPicture(response.body) ? picture : scrambled(picture, lastSegment(path));
     }
-    if (!path.endsWith(".png") && !path.endsWith(".jpg"))
-        return proper;
-    return isPlainPicture(proper) ? picture : scrambled(picture, lastSegment(path));
 }
 
 } // namespace standin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/service/Http.h"
+#include "standin/service/OversizedPictures.h"
 #include "standin/service/Table.h"
 
 namespace standin {
@@ -15,8 +16,8 @@ struct Options {
     /// For trying out a stalled host: a request whose line, such as "GET /cars/coupe/body/default/glossy/0.png",
     /// matches this regular expression gets half of its answer and then silence until it hangs up. Empty for none.
     QString stallPattern;
-    /// Plays a hostile image host: every picture is a valid one of 8000 x 8000 pixels (OversizedPictures.h).
-    bool oversizedPictures = false;
+    /// Plays a hostile image host that spoils every picture (OversizedPictures.h).
+    HostilePictures hostilePictures = HostilePictures::None;
     PictureDamage brokenPictures = PictureDamage::None;
 };
 

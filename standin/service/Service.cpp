@@ -34,7 +34,7 @@ Response spoilt(const Request& request, Response response, PictureDamage damage)
 
 Service::Service(const ContentStore& content, ContentStore& files, Options options)
     : m_stalled(options.stallPattern), m_brokenPictures(options.brokenPictures), m_records(content, files, options),
-      m_oversizedPictures(options.oversizedPictures) {
+      m_hostilePictures(options.hostilePictures) {
     if (!m_stalled.isValid())
         throw std::invalid_argument("not a regular expression: " + m_stalled.pattern().toStdString());
     addPictureRoutes(m_sharedRoutes, content, files);
@@ -57,8 +57,8 @@ Response Service::handle(const Request& request) {
             response.delivery = Response::Delivery::HalfThenSilence;
         if (response.contentType.startsWith("application/json"))
             response.body.replace(paths::protocolRelativeUrl({}).toUtf8(), "//" + request.host.toUtf8() + '/');
-        else if (m_oversizedPictures && response.status == Status::Ok)
-            response.body = oversizedInPlaceOf(request.path, response.body);
+        else if (response.status == Status::Ok)
+            spoilPicture(m_hostilePictures, request.path, response);
         return response;
     } catch (const Refusal& refusal) {
         return refusal.response;

@@ -33,7 +33,7 @@ private:
     Records m_records;
     Router m_sharedRoutes;
     Router m_exclusiveRoutes;
-    bool m_oversizedPictures = false;
+    HostilePictures m_hostilePictures = HostilePictures::None;
 };
 
 /// The members of the app's settings that point it at a service on `host` (address and port).

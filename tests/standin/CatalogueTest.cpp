@@ -191,32 +191,35 @@ TEST_F(Catalogue, TheHelpShowsATintedButtonInItsColour) {
     }
 }
 
-TEST_F(Catalogue, AHostileHostServesValidPicturesOfEightThousandSquareInAQuarterMegabyte) {
+TEST_F(Catalogue, AHostileHostServesValidPicturesTooLargeForTheirPlaceInAQuarterMegabyte) {
     constexpr qsizetype MOST_BYTES = 300 << 10;
-    standIn.inject("", Fault::oversized());
     const auto claimedSize = [](QByteArray bytes) {
         QBuffer buffer(&bytes);
         return QImageReader(&buffer).size();
     };
-    const QSize oversized(8000, 8000);
+    for (const auto& [pictures, side] : {std::pair(standin::HostilePictures::Oversized, standin::OVERSIZED_SIDE),
+                                         std::pair(standin::HostilePictures::TextureSized, standin::TEXTURE_SIDE)}) {
+        standIn.inject("", Fault::oversized(pictures));
+        const QSize oversized(side, side);
 
-    const QRegularExpression pictureUrl(R"re("((http:)?//[^"]+\.png)")re");
-    const QString logo = pictureUrl.match(client.get("/api/v1/cars").body).captured(1);
-    const QByteArray plain = client.get(logo).body;
-    EXPECT_EQ(claimedSize(plain), oversized);
-    EXPECT_LT(plain.size(), MOST_BYTES);
+        const QRegularExpression pictureUrl(R"re("((http:)?//[^"]+\.png)")re");
+        const QString logo = pictureUrl.match(client.get("/api/v1/cars").body).captured(1);
+        const QByteArray plain = client.get(logo).body;
+        EXPECT_EQ(claimedSize(plain), oversized);
+        EXPECT_LT(plain.size(), MOST_BYTES);
 
-    const QString folder = "/cars/coupe/black/default/metal/";
-    const QString single = component("black", "default")["files"]["metal"][0].toString();
-    EXPECT_EQ(claimedSize(client.get(folder + single).body), QSize()) << "scrambled";
-    EXPECT_EQ(claimedSize(descrambledBytes(single, client.get(folder + single).body)), oversized);
+        const QString folder = "/cars/coupe/black/default/metal/";
+        const QString single = component("black", "default")["files"]["metal"][0].toString();
+        EXPECT_EQ(claimedSize(client.get(folder + single).body), QSize()) << "scrambled";
+        EXPECT_EQ(claimedSize(descrambledBytes(single, client.get(folder + single).body)), oversized);
 
-    const QString packFolder = "/cars/coupe/shadow/default/metal/";
-    const QString pack = component("shadow", "default")["files"]["metal"][0].toString();
-    const auto entries = entriesOf(client.get(packFolder + pack).body);
-    ASSERT_FALSE(entries.empty());
-    for (const auto& [name, data] : entries)
-        EXPECT_EQ(claimedSize(descrambledBytes(name, data)), oversized) << name.toStdString();
+        const QString packFolder = "/cars/coupe/shadow/default/metal/";
+        const QString pack = component("shadow", "default")["files"]["metal"][0].toString();
+        const auto entries = entriesOf(client.get(packFolder + pack).body);
+        ASSERT_FALSE(entries.empty());
+        for (const auto& [name, data] : entries)
+            EXPECT_EQ(claimedSize(descrambledBytes(name, data)), oversized) << name.toStdString();
+    }
 }
 
 TEST_F(Catalogue, EveryListedLanguageIsCompleteAndOthersGetEnglish) {

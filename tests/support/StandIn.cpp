@@ -113,7 +113,7 @@ struct StandIn::Internals {
         if (fault)
             response.delivery = deliveryFor(fault->kind);
         if (fault && fault->kind == Fault::Kind::Oversized)
-            response.body = standin::oversizedInPlaceOf(request.path, response.body);
+            standin::spoilPicture(fault->pictures, request.path, response);
         return response;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/service/OversizedPictures.h"
 #include "standin/service/TinyCatalogue.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ struct Fault {
     int status = 0;
     QByteArray body;
     QString contentType = "text/plain";
+    standin::HostilePictures pictures = standin::HostilePictures::None;
 
     static Fault answer(int status, QByteArray body = {}) { return {Kind::Answer, status, std::move(body)}; }
     /// Status 500 with no body.
@@ -47,9 +49,11 @@ struct Fault {
     static Fault trickle() { return {Kind::Trickle}; }
     /// Hangs up without a word. HTTP clients silently try again a few times, so use it with `StandIn::inject`.
     static Fault drop() { return {Kind::Drop}; }
-    /// Answers a picture or packed file with valid pictures of 8000 x 8000 pixels in place of the proper ones,
-    /// scrambled where those are, as a hostile image host would.
-    static Fault oversized() { return {Kind::Oversized}; }
+    /// Answers a picture or packed file as a hostile image host would: with valid pictures of 8000 x 8000 pixels in
+    /// place of the proper ones, scrambled where those are, or of 4096 x 4096 pixels, or with a gzip bomb.
+    static Fault oversized(standin::HostilePictures pictures = standin::HostilePictures::Oversized) {
+        return {.kind = Kind::Oversized, .pictures = pictures};
+    }
 };
 
 /// The stand-in service with the tiny catalogue, on a free loopback port and on threads of its own. It keeps its

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace gearwick {
@@ -14,7 +15,7 @@ constexpr int NO_HEADER = -MAX_WBITS;
 constexpr qsizetype CHUNK = qsizetype{64} << 10;
 
 /// Inflates every member of the stream; nothing unless the last one ends exactly where the body does.
-std::optional<QByteArray> inflated(const QByteArray& body, int windowBits, qsizetype limit) {
+std::optional<QByteArray> inflated(const QByteArray& body, int windowBits, qsizetype limit, const DecodedRoom& room) {
     z_stream stream{};
     if (inflateInit2(&stream, windowBits) != Z_OK)
         return std::nullopt;
@@ -25,6 +26,13 @@ std::optional<QByteArray> inflated(const QByteArray& body, int windowBits, qsize
     QByteArray result;
     while (result.size() <= limit) {
         const qsizetype written = result.size();
+        if (result.capacity() < written + CHUNK) {
+            // Grown here, so that what is asked for is what is taken.
+            const qsizetype capacity = std::max(result.capacity() * 2, written + CHUNK);
+            if (room && !room(capacity))
+                return std::nullopt;
+            result.reserve(capacity);
+        }
         result.resize(written + CHUNK);
         stream.next_out = reinterpret_cast<Bytef*>(result.data() + written);
         stream.avail_out = static_cast<uInt>(CHUNK);
@@ -44,16 +52,17 @@ std::optional<QByteArray> inflated(const QByteArray& body, int windowBits, qsize
 
 } // namespace
 
-std::optional<QByteArray> decodeContent(const QByteArray& body, const QString& encoding, qsizetype limit) {
+std::optional<QByteArray> decodeContent(const QByteArray& body, const QString& encoding, qsizetype limit,
+                                        const DecodedRoom& room) {
     const QString name = encoding.trimmed().toLower();
     if (body.isEmpty())
         return body;
     if (name == "gzip" || name == "x-gzip")
-        return inflated(body, ANY_HEADER, limit);
+        return inflated(body, ANY_HEADER, limit, room);
     if (name == "deflate") {
         // Some servers send a raw deflate stream under this name instead of a zlib one.
-        const auto wrapped = inflated(body, ANY_HEADER, limit);
-        return wrapped ? wrapped : inflated(body, NO_HEADER, limit);
+        const auto wrapped = inflated(body, ANY_HEADER, limit, room);
+        return wrapped ? wrapped : inflated(body, NO_HEADER, limit, room);
     }
     return body;
 }

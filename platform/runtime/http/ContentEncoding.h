@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace gearwick {
@@ -10,8 +11,12 @@ namespace gearwick {
 /// The encodings that requests accept, as the "Accept-Encoding" header names them.
 inline constexpr char ACCEPTED_ENCODINGS[] = "gzip, deflate";
 
+/// Asked before the decoded bytes grow to `bytes`; false stops the decoding.
+using DecodedRoom = std::function<bool(qsizetype bytes)>;
+
 /// Undoes the "Content-Encoding" of a body. Nothing when the stream is broken or cut short, or would grow past `limit`
-/// bytes; an encoding that is not accepted leaves the body as it is.
-std::optional<QByteArray> decodeContent(const QByteArray& body, const QString& encoding, qsizetype limit);
+/// bytes or past what `room` allows; an encoding that is not accepted leaves the body as it is.
+std::optional<QByteArray> decodeContent(const QByteArray& body, const QString& encoding, qsizetype limit,
+                                        const DecodedRoom& room = {});
 
 } // namespace gearwick

@@ -73,7 +73,8 @@ bool isTransportError(QNetworkReply::NetworkError error) {
            error == QNetworkReply::ProtocolFailure || error == QNetworkReply::ProtocolUnknownError;
 }
 
-HttpResponse responseOf(QNetworkReply& reply) {
+/// `memory` counts the body as it is decoded.
+HttpResponse responseOf(QNetworkReply& reply, PictureMemory::Share& memory) {
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
     const bool successWithError = response.isSuccess() && reply.error() != QNetworkReply::NoError;
     // Qt's own error text would quote the URL, which may hold a token.
@@ -85,10 +86,13 @@ HttpResponse responseOf(QNetworkReply& reply) {
         for (const QByteArray& value : values.split('\n'))
             response.headers.push_back({QString::fromLatin1(name), QString::fromUtf8(value)});
     }
+    const QByteArray encoded = reply.readAll();
+    bool hasRoom = true;
     const std::optional<QByteArray> body =
-        decodeContent(reply.readAll(), QString::fromLatin1(reply.rawHeader("Content-Encoding")), MAX_BODY_BYTES);
+        decodeContent(encoded, QString::fromLatin1(reply.rawHeader("Content-Encoding")), MAX_BODY_BYTES,
+                      [&](qsizetype decoded) { return hasRoom = memory.resize(encoded.size() + decoded); });
     if (!body)
-        return {.error = "BrokenContentEncoding"};
+        return {.error = hasRoom ? "BrokenContentEncoding" : "OverBudget"};
     response.body = *body;
     return response;
 }
@@ -118,7 +122,7 @@ public:
             QString error = bodyError();
             if (error.isEmpty() && isCutShort())
                 error = "AnswerCutShort";
-            end(error.isEmpty() ? responseOf(*m_reply) : HttpResponse{.error = error});
+            end(error.isEmpty() ? responseOf(*m_reply, m_memory) : HttpResponse{.error = error});
         });
     }
     ~ReplyWatch() {

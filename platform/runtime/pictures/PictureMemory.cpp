@@ -5,15 +5,15 @@
 namespace gearwick {
 
 PictureMemory::Share::Share(Share&& other) noexcept
-    : m_memory(std::exchange(other.m_memory, nullptr)), m_bytes(std::exchange(other.m_bytes, 0)),
-      m_decoded(other.m_decoded) {}
+    : m_memory(std::exchange(other.m_memory, nullptr)), m_bytes(std::exchange(other.m_bytes, 0)), m_kind(other.m_kind) {
+}
 
 PictureMemory::Share& PictureMemory::Share::operator=(Share&& other) noexcept {
     if (this != &other) {
         release();
         m_memory = std::exchange(other.m_memory, nullptr);
         m_bytes = std::exchange(other.m_bytes, 0);
-        m_decoded = other.m_decoded;
+        m_kind = other.m_kind;
     }
     return *this;
 }
@@ -21,29 +21,43 @@ PictureMemory::Share& PictureMemory::Share::operator=(Share&& other) noexcept {
 bool PictureMemory::Share::resize(qint64 bytes) {
     if (!m_memory || bytes == m_bytes)
         return true;
-    if (!m_memory->change(bytes - m_bytes, m_decoded, false))
+    if (!m_memory->change(bytes - m_bytes, m_kind, false))
         return false;
     m_bytes = bytes;
     return true;
 }
 
 PictureMemory::Share PictureMemory::forDecoding(qint64 bytes) {
-    change(bytes, true, true);
-    return {this, bytes, true};
+    change(bytes, Share::Kind::Decoded, true);
+    return {this, bytes, Share::Kind::Decoded};
 }
 
-bool PictureMemory::change(qint64 bytes, bool decoded, bool waits) {
+std::optional<PictureMemory::Share> PictureMemory::forTexture(qint64 bytes) {
+    if (!change(bytes, Share::Kind::Texture, false))
+        return std::nullopt;
+    return Share(this, bytes, Share::Kind::Texture);
+}
+
+bool PictureMemory::change(qint64 bytes, Share::Kind kind, bool waits) {
     std::unique_lock lock(m_mutex);
-    qint64& counter = decoded ? m_decoded : m_downloading;
+    qint64& counter = kind == Share::Kind::Texture   ? m_textures
+                      : kind == Share::Kind::Decoded ? m_decoded
+                                                     : m_downloading;
     if (bytes <= 0) {
         counter += bytes;
         m_released.notify_all();
         return true;
     }
     const auto hasRoom = [&] {
-        if (!decoded)
+        switch (kind) {
+        case Share::Kind::Download:
             return m_decoded + m_downloading + bytes <= m_budget;
-        return m_decoded == 0 || m_decoded + bytes <= m_budget - m_downloadShare;
+        case Share::Kind::Decoded:
+            return m_decoded == 0 || m_decoded + bytes <= m_budget - m_downloadShare;
+        case Share::Kind::Texture:
+            return m_textures + bytes <= m_textureBudget;
+        }
+        return false;
     };
     if (waits)
         m_released.wait(lock, [&, since = m_interruptions] { return hasRoom() || m_interruptions != since; });
@@ -104,6 +118,11 @@ void PictureMemory::interruptWaits() {
 qint64 PictureMemory::held() const {
     const std::scoped_lock lock(m_mutex);
     return m_decoded + m_downloading;
+}
+
+qint64 PictureMemory::textures() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_textures;
 }
 
 qint64 PictureMemory::highWater() const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace gearwick {
 
@@ -16,11 +17,15 @@ namespace gearwick {
 /// Of the budget, downloads may fill all; decoded pictures may fill all but DOWNLOAD_SHARE, so that a burst of decoding
 /// never fails a download. A decoding that finds no room waits on its worker until uploads make some. A picture larger
 /// than its share waits until no other decoded picture is held, and is then let in alone.
+///
+/// The textures made from outside pictures have a budget of their own, TEXTURE_BUDGET, for as long as they are shown;
+/// a picture that finds no room there is not shown.
 class PictureMemory {
 public:
     static constexpr qint64 BUDGET = qint64{256} << 20;
     /// What decoded pictures leave to downloads.
     static constexpr qint64 DOWNLOAD_SHARE = qint64{64} << 20;
+    static constexpr qint64 TEXTURE_BUDGET = qint64{256} << 20;
 
     /// Bytes taken from the budget, given back when the share is destroyed or shrinks.
     class Share {
@@ -41,21 +46,24 @@ public:
 
     private:
         friend class PictureMemory;
-        Share(PictureMemory* memory, qint64 bytes, bool decoded)
-            : m_memory(memory), m_bytes(bytes), m_decoded(decoded) {}
+        enum class Kind { Download, Decoded, Texture };
+        Share(PictureMemory* memory, qint64 bytes, Kind kind) : m_memory(memory), m_bytes(bytes), m_kind(kind) {}
 
         PictureMemory* m_memory = nullptr;
         qint64 m_bytes = 0;
-        bool m_decoded = false;
+        Kind m_kind = Kind::Download;
     };
 
-    explicit PictureMemory(qint64 budget = BUDGET, qint64 downloadShare = DOWNLOAD_SHARE)
-        : m_budget(budget), m_downloadShare(downloadShare) {}
+    explicit PictureMemory(qint64 budget = BUDGET, qint64 downloadShare = DOWNLOAD_SHARE,
+                           qint64 textureBudget = TEXTURE_BUDGET)
+        : m_budget(budget), m_downloadShare(downloadShare), m_textureBudget(textureBudget) {}
 
     /// An empty share for a download, to be grown as its bytes arrive.
-    Share forDownload() { return {this, 0, false}; }
+    Share forDownload() { return {this, 0, Share::Kind::Download}; }
     /// Waits until the decoded pictures leave room for `bytes`. Call it on a worker only.
     Share forDecoding(qint64 bytes);
+    /// For the texture of a decoded picture, as long as it is shown; nothing when the textures have no room for it.
+    std::optional<Share> forTexture(qint64 bytes);
 
     /// `picture` with its pixels, which keep `share` until the last copy of them goes or settle() is called.
     static QImage adopt(QImage picture, Share share);
@@ -65,22 +73,26 @@ public:
     /// Lets every decoding that waits now go on at once, as a worker pool that stops needs.
     void interruptWaits();
 
-    /// Bytes held now, and the most held since resetHighWater().
+    /// Bytes held now by downloads and decoded pictures, and the most held since resetHighWater().
     [[nodiscard]] qint64 held() const;
+    /// Bytes held now by textures.
+    [[nodiscard]] qint64 textures() const;
     [[nodiscard]] qint64 highWater() const;
     void resetHighWater();
 
 private:
     struct Adopted;
 
-    bool change(qint64 bytes, bool decoded, bool waits);
+    bool change(qint64 bytes, Share::Kind kind, bool waits);
 
     const qint64 m_budget;
     const qint64 m_downloadShare;
+    const qint64 m_textureBudget;
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     qint64 m_decoded = 0;
     qint64 m_downloading = 0;
+    qint64 m_textures = 0;
     qint64 m_highWater = 0;
     int m_interruptions = 0;
     /// The shares of adopted pictures, by their pixels.

@@ -4,6 +4,7 @@
 #include "platform/controls/TextureQueue.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/http/HttpSession.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 #include "support/TestServer.h"
 
 namespace gearwick::test {
@@ -112,6 +113,27 @@ TEST_F(ImageLoaderTest, AUrlThatSendsNothingFailsAfterThirtySecondsAndHoldsUpNoO
     EXPECT_TRUE(device.pumpUntil([&] { return errors == 1; }));
     EXPECT_EQ(loader->texture(), nullptr);
     server.release();
+}
+
+TEST_F(ImageLoaderTest, APictureIsShownOnlyWhileTheTexturesOfOutsidePicturesHaveRoomForIt) {
+    constexpr qint64 PICTURE_BYTES = 10 * 10 * 4;
+    std::optional<PictureMemory::Share> others =
+        pictureMemory().forTexture(PictureMemory::TEXTURE_BUDGET - pictureMemory().textures() - PICTURE_BYTES + 1);
+    ASSERT_TRUE(others);
+    loader->setSource(png({10, 10}));
+    device.settle();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(loader->texture(), nullptr);
+
+    ASSERT_TRUE(others->resize(others->bytes() - 1));
+    const qint64 before = pictureMemory().textures();
+    loader->setSource(png({10, 10}, BLACK));
+    device.settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(pictureMemory().textures(), before + PICTURE_BYTES);
+    // An interface texture of the app's own is not counted, and the picture it replaces is let go.
+    loader->setSource(Texture::fromImage(solidImage({10, 10}, RED)));
+    EXPECT_EQ(pictureMemory().textures(), before);
 }
 
 TEST_F(ImageLoaderTest, DelayedTexturesAreSpreadOverFrames) {

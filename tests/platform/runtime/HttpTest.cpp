@@ -184,24 +184,36 @@ TEST_F(HttpTest, WithoutAWholeWebAnswerItIsATransportFailure) {
     }
 }
 
-TEST_F(HttpTest, AnAnswerThatOutgrowsItsMemoryFailsAndGivesTheMemoryBack) {
+TEST_F(HttpTest, AnAnswerThatOutgrowsItsMemoryOnTheWireOrWhenInflatedFailsAndGivesTheMemoryBack) {
     constexpr qint64 KIBIBYTE = 1024;
-    PictureMemory memory(512 * KIBIBYTE, 0);
+    PictureMemory memory(1024 * KIBIBYTE, 0);
     PictureMemory::Share other = memory.forDownload();
-    ASSERT_TRUE(other.resize(256 * KIBIBYTE));
+    ASSERT_TRUE(other.resize(512 * KIBIBYTE));
     const struct {
+        const char* name;
         qint64 bodyBytes;
+        bool isGzipped;
         int status;
-    } cases[] = {{200 * KIBIBYTE, 200}, {300 * KIBIBYTE, 0}, {2048 * KIBIBYTE, 0}};
-    for (const auto& [bodyBytes, status] : cases) {
-        server.on("GET", "/picture", {200, QByteArray(bodyBytes, 'x')});
+    } cases[] = {{"fits", 200 * KIBIBYTE, false, 200},
+                 {"fits when inflated", 200 * KIBIBYTE, true, 200},
+                 {"too large", 600 * KIBIBYTE, false, 0},
+                 {"far too large", 4096 * KIBIBYTE, false, 0},
+                 // A few kilobytes on the wire.
+                 {"too large when inflated", 4096 * KIBIBYTE, true, 0}};
+    for (const auto& [name, bodyBytes, isGzipped, status] : cases) {
+        const QByteArray body(bodyBytes, 'x');
+        server.on("GET", "/picture",
+                  isGzipped ? TestServer::Response{.body = gzipped(body), .headers = {{"Content-Encoding", "gzip"}}}
+                            : TestServer::Response{.body = body});
+        memory.resetHighWater();
         const HttpResponse response = fetch({.url = server.url("/picture"), .memory = &memory});
-        EXPECT_EQ(response.status, status) << bodyBytes;
-        EXPECT_EQ(response.error, status == 0 ? "OverBudget" : "") << bodyBytes;
-        EXPECT_EQ(memory.held(), 256 * KIBIBYTE) << bodyBytes;
+        EXPECT_EQ(response.status, status) << name;
+        EXPECT_EQ(response.error, status == 0 ? "OverBudget" : "") << name;
+        EXPECT_EQ(response.body.size(), status == 0 ? 0 : bodyBytes) << name;
+        EXPECT_EQ(memory.held(), 512 * KIBIBYTE) << name;
+        EXPECT_LE(memory.highWater(), 1024 * KIBIBYTE) << name;
     }
-    EXPECT_LE(memory.highWater(), 512 * KIBIBYTE);
-    EXPECT_EQ(fetch({.url = server.url("/picture")}).body.size(), 2048 * KIBIBYTE);
+    EXPECT_EQ(fetch({.url = server.url("/picture")}).body.size(), 4096 * KIBIBYTE);
 }
 
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
