@@ -30,10 +30,18 @@ void OpenLoadCap::open(Callback<void()> start) {
     startWaitingLoads();
 }
 
-void OpenLoadCap::close() {
-    if (--m_openCount > 0)
+void OpenLoadCap::close(Batch batch) {
+    if (batch != m_batch) {
+        --m_letGoCount;
         return;
+    }
+    if (--m_openCount > 0) {
+        if (m_isFull)
+            waitForQuiet();
+        return;
+    }
     m_isFull = false;
+    m_quietWait.cancel();
     startWaitingLoads();
 }
 
@@ -44,8 +52,27 @@ void OpenLoadCap::startWaitingLoads() {
         if (!start)
             continue;
         m_isFull = ++m_openCount >= maxCountLoader;
+        if (m_isFull)
+            waitForQuiet();
         start();
     }
+}
+
+void OpenLoadCap::waitForQuiet() {
+    timers().delayCall(m_quietWait.renew(), QUIET_BATCH_WAIT, [this] { letBatchGo(); });
+}
+
+void OpenLoadCap::letBatchGo() {
+    if (!m_isFull)
+        return;
+    if (m_letGoCount + m_openCount > maxCountLoader) {
+        waitForQuiet();
+        return;
+    }
+    ++m_batch;
+    m_letGoCount += std::exchange(m_openCount, 0);
+    m_isFull = false;
+    startWaitingLoads();
 }
 
 } // namespace gearwick
