@@ -1,6 +1,7 @@
 #include "model/core/images/OpenLoadCap.h"
 
 #include "platform/runtime/PerRun.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 
 namespace gearwick {
 
@@ -36,8 +37,7 @@ void OpenLoadCap::close(Batch batch) {
         return;
     }
     if (--m_openCount > 0) {
-        if (m_isFull)
-            waitForQuiet();
+        noteMovement();
         return;
     }
     m_isFull = false;
@@ -52,23 +52,26 @@ void OpenLoadCap::startWaitingLoads() {
         if (!start)
             continue;
         m_isFull = ++m_openCount >= maxCountLoader;
-        if (m_isFull)
-            waitForQuiet();
+        if (m_isFull) {
+            noteMovement();
+            m_heldBefore = pictureMemory().held();
+            timers().repeatCall(m_quietWait.renew(), QUIET_CHECK_INTERVAL, [this] { checkQuiet(); });
+        }
         start();
     }
 }
 
-void OpenLoadCap::waitForQuiet() {
-    timers().delayCall(m_quietWait.renew(), QUIET_BATCH_WAIT, [this] { letBatchGo(); });
+void OpenLoadCap::noteMovement() {
+    m_quietSince = timers().now();
 }
 
-void OpenLoadCap::letBatchGo() {
-    if (!m_isFull)
+void OpenLoadCap::checkQuiet() {
+    // Bytes that arrive for a picture download are movement, as are those that a load gives back when it ends.
+    if (const qint64 held = pictureMemory().held(); held != std::exchange(m_heldBefore, held))
+        return noteMovement();
+    if (timers().now() - m_quietSince < QUIET_BATCH_WAIT || m_letGoCount + m_openCount > maxLetGoCount)
         return;
-    if (m_letGoCount + m_openCount > maxCountLoader) {
-        waitForQuiet();
-        return;
-    }
+    m_quietWait.cancel();
     ++m_batch;
     m_letGoCount += std::exchange(m_openCount, 0);
     m_isFull = false;

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Clock.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <deque>
 
@@ -11,13 +13,17 @@ namespace gearwick {
 /// then the loads that waited start, in the order in which they came.
 ///
 /// A host that stalls some loads would hold the waiting ones back for as long as those take to time out, and again
-/// for each batch that has a stalled load in it. So when a full batch has had no load end for `QUIET_BATCH_WAIT`, the
-/// loads still open in it stop holding the next batch back, though they run on to their own time-out. Such loads
-/// count towards openedLoaderCount(), and while there are `maxCountLoader` of them no batch is let go early.
+/// for each batch that has a stalled load in it. So when a full batch has had no load end, and no picture download
+/// any bytes come, for `QUIET_BATCH_WAIT`, the loads still open in it stop holding the next batch back, though they
+/// run on to their own time-out. Such loads count towards openedLoaderCount(), and while there are
+/// `maxLetGoCount` of them no batch is let go early.
 class OpenLoadCap : public LifetimeOwner {
 public:
     static constexpr int maxCountLoader = 100;
-    static constexpr Seconds QUIET_BATCH_WAIT = 3s;
+    static constexpr Seconds QUIET_BATCH_WAIT = 2s;
+    static constexpr int maxLetGoCount = 5 * maxCountLoader;
+    /// How often a full batch is looked at.
+    static constexpr Seconds QUIET_CHECK_INTERVAL = 0.25s;
 
     /// The loads that started together, the number that close() needs.
     using Batch = std::uint64_t;
@@ -38,8 +44,8 @@ public:
 
 private:
     void startWaitingLoads();
-    void waitForQuiet();
-    void letBatchGo();
+    void noteMovement();
+    void checkQuiet();
 
     std::deque<Callback<void()>> m_waiting;
     Batch m_batch = 0;
@@ -48,6 +54,10 @@ private:
     /// Of the batches before it that were let go early.
     int m_letGoCount = 0;
     bool m_isFull = false;
+    /// When a load of the full batch last ended or picture memory was last seen to change.
+    Seconds m_quietSince{};
+    /// What picture memory held at the last look.
+    qint64 m_heldBefore = 0;
     Scope m_quietWait{lifetime()};
 };
 

@@ -206,11 +206,12 @@ TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndAtTheir
     };
 
     const Seconds untilTheOthers = waitFor(COUNT - 3);
-    EXPECT_LE(untilTheOthers, 2 * OpenLoadCap::QUIET_BATCH_WAIT + 1s);
+    const Seconds perBatch = OpenLoadCap::QUIET_BATCH_WAIT + 4 * OpenLoadCap::QUIET_CHECK_INTERVAL;
+    EXPECT_LE(untilTheOthers, 2 * perBatch + 1s);
     EXPECT_LT(untilTheOthers, PICTURE_IDLE_TIMEOUT);
     EXPECT_EQ(reports.count("complete"), COUNT - 3);
     const Seconds untilAll = waitFor(COUNT);
-    EXPECT_LE(untilAll, PICTURE_IDLE_TIMEOUT + 2 * OpenLoadCap::QUIET_BATCH_WAIT + 2s);
+    EXPECT_LE(untilAll, PICTURE_IDLE_TIMEOUT + 2 * perBatch + 2s);
     EXPECT_LT(untilAll, 2 * PICTURE_IDLE_TIMEOUT);
     EXPECT_EQ(reports.count("error"), 3);
     EXPECT_EQ(OpenLoadCap::ofJobs()->openedLoaderCount(), 0);
