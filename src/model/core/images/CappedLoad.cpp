@@ -22,6 +22,7 @@ void CappedLoad::start(const std::shared_ptr<OpenLoadCap>& cap, Location locatio
     m_done = std::move(done);
     cap->open({m_scope.lifetime(), [this, turnGiver = std::weak_ptr(cap), location = std::move(location)] {
                    m_countedBy = turnGiver.lock();
+                   m_countedIn = m_countedBy->batch();
                    if (location.url.isEmpty() || (!location.file.isEmpty() && files().exists(location.file)))
                        read(location.file);
                    else
@@ -34,7 +35,7 @@ void CappedLoad::cancel() {
     if (m_loader)
         URLLoaderObjects::getInstance().releaseLoader(std::exchange(m_loader, nullptr));
     if (m_countedBy)
-        std::exchange(m_countedBy, nullptr)->close();
+        std::exchange(m_countedBy, nullptr)->close(m_countedIn);
 }
 
 void CappedLoad::read(const QString& file) {

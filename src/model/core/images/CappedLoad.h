@@ -47,6 +47,7 @@ private:
     Handler m_done;
     /// Set while the load counts as open.
     std::shared_ptr<OpenLoadCap> m_countedBy;
+    std::uint64_t m_countedIn = 0;
     std::shared_ptr<HttpLoader> m_loader;
 };
 

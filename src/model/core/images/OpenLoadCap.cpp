@@ -1,6 +1,7 @@
 #include "model/core/images/OpenLoadCap.h"
 
 #include "platform/runtime/PerRun.h"
+#include "platform/runtime/pictures/PictureMemory.h"
 
 namespace gearwick {
 
@@ -30,10 +31,17 @@ void OpenLoadCap::open(Callback<void()> start) {
     startWaitingLoads();
 }
 
-void OpenLoadCap::close() {
-    if (--m_openCount > 0)
+void OpenLoadCap::close(Batch batch) {
+    if (batch != m_batch) {
+        --m_letGoCount;
         return;
+    }
+    if (--m_openCount > 0) {
+        noteMovement();
+        return;
+    }
     m_isFull = false;
+    m_quietWait.cancel();
     startWaitingLoads();
 }
 
@@ -44,8 +52,30 @@ void OpenLoadCap::startWaitingLoads() {
         if (!start)
             continue;
         m_isFull = ++m_openCount >= maxCountLoader;
+        if (m_isFull) {
+            noteMovement();
+            m_heldBefore = pictureMemory().held();
+            timers().repeatCall(m_quietWait.renew(), QUIET_CHECK_INTERVAL, [this] { checkQuiet(); });
+        }
         start();
     }
+}
+
+void OpenLoadCap::noteMovement() {
+    m_quietSince = timers().now();
+}
+
+void OpenLoadCap::checkQuiet() {
+    // Bytes that arrive for a picture download are movement, as are those that a load gives back when it ends.
+    if (const qint64 held = pictureMemory().held(); held != std::exchange(m_heldBefore, held))
+        return noteMovement();
+    if (timers().now() - m_quietSince < QUIET_BATCH_WAIT || m_letGoCount + m_openCount > maxLetGoCount)
+        return;
+    m_quietWait.cancel();
+    ++m_batch;
+    m_letGoCount += std::exchange(m_openCount, 0);
+    m_isFull = false;
+    startWaitingLoads();
 }
 
 } // namespace gearwick

@@ -44,6 +44,7 @@ void TileLoadQueue::clear() {
     m_loading.clear();
     m_completed = {};
     m_isUnderWay = false;
+    m_quietWait.cancel();
 }
 
 void TileLoadQueue::startBatch() {
@@ -53,6 +54,14 @@ void TileLoadQueue::startBatch() {
         m_loading.insert(tile.get());
         tile->startLoading();
     }
+    waitForQuiet();
+}
+
+void TileLoadQueue::waitForQuiet() {
+    if (m_waiting.empty())
+        m_quietWait.cancel();
+    else
+        timers().delayCall(m_quietWait.renew(), QUIET_BATCH_WAIT, [this] { startBatch(); });
 }
 
 void TileLoadQueue::tileFinished(const CarTile& tile) {
@@ -62,6 +71,7 @@ void TileLoadQueue::tileFinished(const CarTile& tile) {
     ++m_doneCount;
     if (const std::size_t open = m_loading.size() + m_waiting.size(); open > 0)
         m_progress(static_cast<double>(m_doneCount) / static_cast<double>(m_doneCount + open));
+    waitForQuiet();
     advance();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/Callback.h"
+#include "model/core/images/OpenLoadCap.h"
 
 #include <deque>
 #include <unordered_set>
@@ -11,9 +11,13 @@ class CarTile;
 
 /// Loads the tiles of an update in batches, one after another, and counts them. What an earlier update has left
 /// unfinished counts toward the next, so a share of 1 always means that the whole car is there.
+///
+/// A batch whose tiles have stopped finishing for `QUIET_BATCH_WAIT` waits on a stalled host, so the next one starts
+/// then: the tiles that can come show, and the update ends once the stalled ones have timed out.
 class TileLoadQueue {
 public:
     static constexpr std::size_t BATCH_SIZE = 800;
+    static constexpr Seconds QUIET_BATCH_WAIT = OpenLoadCap::QUIET_BATCH_WAIT;
 
     /// `progress` gets the share of the tiles that are done after each of them.
     explicit TileLoadQueue(Callback<void(double)> progress) : m_progress(std::move(progress)) {}
@@ -34,6 +38,7 @@ public:
 
 private:
     void startBatch();
+    void waitForQuiet();
     void tileFinished(const CarTile& tile);
 
     Callback<void(double)> m_progress;
@@ -42,6 +47,7 @@ private:
     std::unordered_set<const CarTile*> m_loading;
     std::size_t m_doneCount = 0;
     bool m_isUnderWay = false;
+    Scope m_quietWait{m_progress.lifetime()};
 };
 
 } // namespace gearwick

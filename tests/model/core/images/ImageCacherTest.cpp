@@ -4,6 +4,8 @@
 #include "model/core/images/OpenLoadCap.h"
 #include "model/parts/MaterialGwkProvider.h"
 #include "model/parts/Part.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/ModelPictureCdn.h"
 #include "support/RuntimeFixture.h"
@@ -179,6 +181,40 @@ TEST_F(PictureJobs, AFullCapDrainsBeforeTheNextLoadStarts) {
     EXPECT_FALSE(cap->urlLoaderFull());
     EXPECT_EQ(settledReports(), "complete");
     EXPECT_EQ(cap->openedLoaderCount(), 0);
+}
+
+TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndAtTheirOwnTimeOut) {
+    // A stalled picture in each of three batches.
+    constexpr int COUNT = 3 * OpenLoadCap::maxCountLoader;
+    for (int index = 0; index < COUNT; ++index) {
+        const bool stalls = index % OpenLoadCap::maxCountLoader == 50;
+        const QString name = QString(stalls ? "stalled%1.png" : "b%1.png").arg(index);
+        startCaching(cdn.serveLayer(name, patternPicture(index), stalls));
+    }
+    const auto onlyStalledOpen = [] {
+        return std::ranges::all_of(runtime().http().openRequests(),
+                                   [](const QString& url) { return url.contains("stalled"); });
+    };
+    Seconds waited{};
+    const auto waitFor = [&](qsizetype reportCount) {
+        while (reports.size() < reportCount && waited < 4 * PICTURE_IDLE_TIMEOUT) {
+            EXPECT_TRUE(pumpUntil(onlyStalledOpen));
+            advanceWithoutSettling(0.5s);
+            waited += 0.5s;
+        }
+        return waited;
+    };
+
+    const Seconds untilTheOthers = waitFor(COUNT - 3);
+    const Seconds perBatch = OpenLoadCap::QUIET_BATCH_WAIT + 4 * OpenLoadCap::QUIET_CHECK_INTERVAL;
+    EXPECT_LE(untilTheOthers, 2 * perBatch + 1s);
+    EXPECT_LT(untilTheOthers, PICTURE_IDLE_TIMEOUT);
+    EXPECT_EQ(reports.count("complete"), COUNT - 3);
+    const Seconds untilAll = waitFor(COUNT);
+    EXPECT_LE(untilAll, PICTURE_IDLE_TIMEOUT + 2 * perBatch + 2s);
+    EXPECT_LT(untilAll, 2 * PICTURE_IDLE_TIMEOUT);
+    EXPECT_EQ(reports.count("error"), 3);
+    EXPECT_EQ(OpenLoadCap::ofJobs()->openedLoaderCount(), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/runtime/WorkerPool.h"
 #include "tests/view/components/cars/CarViewFixture.h"
 #include "view/components/cars/CarTile.h"
+#include "view/components/cars/TileLoadQueue.h"
 
 #include <gmock/gmock.h>
 
@@ -68,16 +69,26 @@ TEST_F(CarLoading, ALargeCarLoadsWholeWhateverUpdatesComeBetween) {
     EXPECT_EQ(progress.back(), 1);
 }
 
-TEST_F(CarLoading, TheFirstBatchHoldsTheShownFrameAndTheNextWaitsForIt) {
+TEST_F(CarLoading, TheFirstBatchHoldsTheShownFrameAndTheNextWaitsForItUntilItGoesQuiet) {
     packed = true;
     for (int layer = 0; layer < 17; ++layer) {
         held = layer == 0;
         addSlot(QString("slot%1").arg(layer), layer, {BOX, layer, framesUpTo(PartSlot::FRAMES)});
     }
     view->updateWithPartSlots(car->selectedPartSlotList(), false, counting());
-    ASSERT_TRUE(pumpUntil([&] { return progress.size() >= 750 && !runtime().workers().isBusy(); }));
-    EXPECT_EQ(progress.size(), 750U);
+    const auto doneWith = [&](std::size_t count) {
+        return pumpUntil([&] { return progress.size() >= count && !runtime().workers().isBusy(); });
+    };
+    ASSERT_TRUE(doneWith(750));
     EXPECT_EQ(std::ranges::count(emptyTiles(), 0, &CarTile::frameIndex), 1) << "only that of the held slot";
+    advanceWithoutSettling(TileLoadQueue::QUIET_BATCH_WAIT - 0.5s);
+    EXPECT_EQ(progress.size(), 750U);
+
+    // The held slot's tiles are all in the first batch, and the second comes without them.
+    advanceWithoutSettling(1s);
+    ASSERT_TRUE(doneWith(800));
+    EXPECT_EQ(emptyTiles().size(), std::size_t{PartSlot::FRAMES});
+    EXPECT_EQ(completions, 0);
     cdn.release();
     settle();
     EXPECT_EQ(progress.size(), 850U);
