@@ -5,6 +5,7 @@
 #include "model/parts/MaterialGwkProvider.h"
 #include "model/parts/Part.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/WorkerPool.h"
 #include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/ModelPictureCdn.h"
@@ -191,8 +192,10 @@ TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndAtTheir
         const QString name = QString(stalls ? "stalled%1.png" : "b%1.png").arg(index);
         startCaching(cdn.serveLayer(name, patternPicture(index), stalls));
     }
+    // Time moves on only once everything but the stalled downloads has settled, on a loaded machine too.
     const auto onlyStalledOpen = [] {
-        return std::ranges::all_of(runtime().http().openRequests(),
+        return !runtime().workers().isBusy() &&
+               std::ranges::all_of(runtime().http().openRequests(),
                                    [](const QString& url) { return url.contains("stalled"); });
     };
     Seconds waited{};
