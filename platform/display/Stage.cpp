@@ -22,7 +22,7 @@ constexpr std::size_t MOST_CHANGED_AREAS = 8;
 /// Pixels around a changed area that are drawn anew too, as smoothed edges reach a little beyond an object.
 constexpr QMargins CHANGED_AREA_MARGIN(2, 2, 2, 2);
 
-/// Adds `area`; overlapping areas become one, so that no pixel is drawn twice.
+/// Adds `area`; overlapping areas become one.
 void addArea(std::vector<QRectF>& areas, QRectF area) {
     if (area.isEmpty())
         return;
