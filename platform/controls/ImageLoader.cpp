@@ -57,6 +57,17 @@ void ImageLoader::render(Painter& painter) {
     Control::render(painter);
 }
 
+QRectF ImageLoader::drawnBounds() const {
+    QRectF picture = pictureRect();
+    // The picture's fully transparent margins are not drawn where they would change nothing.
+    if (m_texture && !picture.isEmpty() && blendMode().value_or(BlendMode::NORMAL).keepsUnderTransparent()) {
+        const double toPicture = picture.width() / m_texture->width();
+        const QRectF visible = m_texture->visibleRect();
+        picture = QRectF(picture.topLeft() + visible.topLeft() * toPicture, visible.size() * toPicture);
+    }
+    return Control::drawnBounds() | picture;
+}
+
 QSizeF ImageLoader::measure() const {
     const QSizeF natural = naturalSize();
     if (natural.isEmpty())

@@ -71,6 +71,8 @@ public:
     void setDelayTextureCreation(bool delay) { m_delaysTextureCreation = delay; }
 
     void render(Painter& painter) override;
+    /// The whole picture included, where it overflows the loader.
+    [[nodiscard]] QRectF drawnBounds() const override;
 
 protected:
     [[nodiscard]] QSizeF measure() const override;

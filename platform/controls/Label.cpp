@@ -59,11 +59,20 @@ QString Label::linkAt(QPointF local) const {
 }
 
 void Label::render(Painter& painter) {
-    if (!m_text.isEmpty()) {
-        const QRectF area = QRectF(QPointF(), textSize()) + (QMarginsF() + m_format.size * OVERHANG);
-        m_picture.draw(painter, block(), area, textOrigin());
-    }
+    if (!m_text.isEmpty())
+        m_picture.draw(painter, block(), textArea(), textOrigin());
     Control::render(painter);
+}
+
+QRectF Label::textArea() const {
+    return QRectF(QPointF(), textSize()) + (QMarginsF() + m_format.size * OVERHANG);
+}
+
+QRectF Label::drawnBounds() const {
+    // The text lands on the pixel nearest to its origin.
+    constexpr QMarginsF SNAPPING(1, 1, 1, 1);
+    const QRectF text = m_text.isEmpty() ? QRectF() : textArea().translated(textOrigin()) + SNAPPING;
+    return Control::drawnBounds() | localBounds() | text;
 }
 
 QSizeF Label::measure() const {

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] QString linkAt(QPointF local) const;
 
     void render(Painter& painter) override;
+    /// The text's overhang included.
+    [[nodiscard]] QRectF drawnBounds() const override;
 
 protected:
     [[nodiscard]] QSizeF measure() const override;
@@ -54,6 +56,8 @@ private:
     void forgetLayout();
     [[nodiscard]] const TextBlock& block() const;
     [[nodiscard]] QPointF textOrigin() const;
+    /// The part of the text block that is drawn, from the text's origin.
+    [[nodiscard]] QRectF textArea() const;
 
     QString m_text;
     TextFormat m_format;

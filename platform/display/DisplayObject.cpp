@@ -84,28 +84,28 @@ void DisplayObject::setAlpha(double alpha) {
     if (!std::isfinite(alpha) || clamped == m_alpha)
         return;
     // Before and after, as one of the two may be a state that nobody sees.
-    requestRedraw();
+    requestRedrawInPlace();
     m_alpha = clamped;
-    requestRedraw();
+    requestRedrawInPlace();
 }
 
 void DisplayObject::setVisible(bool visible) {
     if (visible == m_visible)
         return;
-    requestRedraw();
+    requestRedrawInPlace();
     m_visible = visible;
-    requestRedraw();
+    requestRedrawInPlace();
 }
 
 void DisplayObject::setBlendMode(std::optional<BlendMode> mode) {
     if (std::exchange(m_blendMode, mode) != mode)
-        requestRedraw();
+        requestRedrawInPlace();
 }
 
 void DisplayObject::setBrightnessAdjustment(double adjustment) {
     const double clamped = std::clamp(adjustment, -1.0, 1.0);
     if (std::isfinite(adjustment) && std::exchange(m_brightnessAdjustment, clamped) != clamped)
-        requestRedraw();
+        requestRedrawInPlace();
 }
 
 void DisplayObject::setGeometryValue(double& member, double value) {
@@ -177,15 +177,24 @@ bool DisplayObject::covers(const QRectF& rect, QPointF point) {
     return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() && point.y() < rect.bottom();
 }
 
-void DisplayObject::requestRedraw() {
-    if (!m_onStage)
-        return;
+bool DisplayObject::canBeSeen() const {
+    if (!m_onStage || !hasStage())
+        return false;
     for (const DisplayObject* object = this; object; object = object->m_parent) {
         if (!object->m_visible || object->m_alpha == 0)
-            return;
+            return false;
     }
-    if (hasStage())
+    return true;
+}
+
+void DisplayObject::requestRedraw() {
+    if (canBeSeen())
         stage().markChanged();
+}
+
+void DisplayObject::requestRedrawInPlace() {
+    if (canBeSeen())
+        stage().markChanged(transformUpTo(nullptr).mapRect(drawnBounds()));
 }
 
 void DisplayObject::dispose() {

@@ -114,6 +114,8 @@ public:
     /// Asks for a new frame if the object can be seen. The setters do it; a subclass calls it when render() would draw
     /// something else.
     void requestRedraw();
+    /// Where render() may put pixels, in the object's own coordinates: its bounds, unless it draws beyond them.
+    [[nodiscard]] virtual QRectF drawnBounds() const { return localBounds(); }
 
     /// Takes the object off its parent and, for it and all that is in it, runs onDispose() and ends the lifetime, so
     /// that listeners, tweens and loads stop. It is never drawn or hit again but stays safe to call.
@@ -139,6 +141,9 @@ private:
     friend class Stage;
 
     void setGeometryValue(double& member, double value);
+    [[nodiscard]] bool canBeSeen() const;
+    /// For a change of how the object's pixels look that leaves them where they are: only its area is drawn anew.
+    void requestRedrawInPlace();
     /// From the own coordinates to those of `ancestor`, or to stage points when it is none of the ancestors.
     [[nodiscard]] QTransform transformUpTo(const DisplayObject* ancestor) const;
     [[nodiscard]] bool liesIn(const DisplayObject* ancestor) const;

@@ -38,8 +38,8 @@ QRect pixelsWithin(const QRectF& area, const QRect& limit) {
 
 } // namespace
 
-Painter::Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels)
-    : m_renderer(renderer), m_target(target), m_toPixels(toPixels), m_clip(target.rect()) {}
+Painter::Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels, const QRect& clip)
+    : m_renderer(renderer), m_target(target), m_toPixels(toPixels), m_clip(clip & target.rect()) {}
 
 void Painter::draw(DisplayObject& child) {
     if (child.visible())
@@ -69,9 +69,7 @@ void Painter::fillRect(const QRectF& rect, Rgb color) {
 void Painter::drawTexture(const Texture& texture, const QRectF& rect, const QRectF& source, Rgb tint) {
     // Where the destination keeps what it has under a transparent source, fully transparent pixels change nothing,
     // and a software renderer would still spend time on each of them.
-    const bool keepsUnderTransparent =
-        m_blendMode.destination == BlendFactor::One || m_blendMode.destination == BlendFactor::OneMinusSourceAlpha;
-    if (!keepsUnderTransparent || source.isEmpty())
+    if (!m_blendMode.keepsUnderTransparent() || source.isEmpty())
         return drawTexturePart(texture, rect, source, tint);
     const QRectF visible = source & texture.visibleRect();
     if (visible.isEmpty())
@@ -113,9 +111,8 @@ void Painter::drawGroup(const QRectF& area, const std::function<void(Painter&)>&
     if (box.isEmpty())
         return;
     m_renderer.withSheet(box.size(), [&](const RenderTarget& sheet) {
-        Painter onSheet(m_renderer, sheet, m_toPixels * QTransform::fromTranslate(-box.x(), -box.y()));
         const QRect used(QPoint(), box.size());
-        onSheet.m_clip = used;
+        Painter onSheet(m_renderer, sheet, m_toPixels * QTransform::fromTranslate(-box.x(), -box.y()), used);
         m_renderer.clear(sheet, used);
         paint(onSheet);
 

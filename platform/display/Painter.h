@@ -21,8 +21,8 @@ struct RenderTarget;
 /// object inherits, so all coordinates are the object's own.
 class Painter {
 public:
-    /// Paints onto `target`, whose pixels `toPixels` maps to.
-    Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels);
+    /// Paints onto `target`, whose pixels `toPixels` maps to, and only onto its pixels in `clip`.
+    Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels, const QRect& clip);
 
     /// Draws a child with its transform, alpha, blend mode and brightness; a hidden one is skipped.
     void draw(DisplayObject& child);

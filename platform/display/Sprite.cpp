@@ -91,6 +91,13 @@ QRectF Sprite::localBounds() const {
     return m_clipRect ? childrenBounds() & *m_clipRect : childrenBounds();
 }
 
+QRectF Sprite::drawnBounds() const {
+    QRectF united;
+    for (const auto& child : m_children)
+        united |= child->transform().mapRect(child->drawnBounds());
+    return m_clipRect ? united & *m_clipRect : united;
+}
+
 DisplayObject* Sprite::hitTest(QPointF local, HitMode mode) {
     if (!acceptsHits(mode) || (m_clipRect && !covers(*m_clipRect, local)))
         return nullptr;

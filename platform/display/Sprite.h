@@ -51,6 +51,8 @@ public:
     [[nodiscard]] QRectF childrenBounds() const;
     /// childrenBounds(), cut to the clip rectangle.
     [[nodiscard]] QRectF localBounds() const override;
+    /// What the children draw, within the clip rectangle.
+    [[nodiscard]] QRectF drawnBounds() const override;
     /// The topmost descendant at the point; the container itself is never hit.
     [[nodiscard]] DisplayObject* hitTest(QPointF local, HitMode mode) override;
     void render(Painter& painter) override;

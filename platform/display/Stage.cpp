@@ -17,6 +17,34 @@ namespace {
 
 /// Larger pictures are drawn in pieces of this size, which every GPU can draw into.
 constexpr int PIECE_SIZE = 2048;
+/// Beyond this many separate changed areas, one that holds them all is drawn.
+constexpr std::size_t MOST_CHANGED_AREAS = 8;
+/// Pixels around a changed area that are drawn anew too, as smoothed edges reach a little beyond an object.
+constexpr QMargins CHANGED_AREA_MARGIN(2, 2, 2, 2);
+
+/// Adds `area`; overlapping areas become one.
+void addArea(std::vector<QRectF>& areas, QRectF area) {
+    if (area.isEmpty())
+        return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto other = areas.begin(); other != areas.end(); ++other) {
+            if (other->intersects(area)) {
+                area |= *other;
+                areas.erase(other);
+                merged = true;
+                break;
+            }
+        }
+    }
+    areas.push_back(area);
+    if (areas.size() > MOST_CHANGED_AREAS) {
+        QRectF united;
+        for (const QRectF& each : areas)
+            united |= each;
+        areas = {united};
+    }
+}
 
 Stage* theStage = nullptr;
 
@@ -104,6 +132,7 @@ void Stage::setRoot(const std::shared_ptr<Sprite>& root) {
 void Stage::start() {
     m_state = State::Started;
     m_changed = true;
+    m_changedAreas.reset();
     m_wake();
 }
 
@@ -147,7 +176,22 @@ void Stage::validate() {
 }
 
 void Stage::markChanged() {
-    if (!m_painting && !std::exchange(m_changed, true))
+    if (m_painting)
+        return;
+    m_changedAreas.reset();
+    changed();
+}
+
+void Stage::markChanged(const QRectF& area) {
+    if (m_painting)
+        return;
+    if (m_changedAreas)
+        addArea(*m_changedAreas, area);
+    changed();
+}
+
+void Stage::changed() {
+    if (!std::exchange(m_changed, true))
         m_wake();
 }
 
@@ -178,7 +222,15 @@ void Stage::present(QWindow& window) {
     if (!m_renderer->hasContext())
         return;
     if (const auto target = m_renderer->attach(window)) {
-        paintFrame(*target);
+        if (m_changedAreas) {
+            // Only a part changed: it is drawn over the frame kept off screen, which then goes to the window.
+            const RenderTarget kept = m_renderer->offscreenWindow(target->size);
+            paintFrame(kept, true);
+            m_renderer->copy(kept, *target);
+        } else {
+            // Where all changed, drawing straight into the window saves the copy.
+            paintFrame(*target, false);
+        }
         m_renderer->swapBuffers(window);
     } else if (m_renderer->contextWasTaken()) {
         loseContext();
@@ -190,8 +242,12 @@ void Stage::presentOffscreen() {
     validate();
     if (!m_renderer->hasContext())
         return;
-    paintFrame(m_renderer->offscreenWindow(m_screenSize));
+    paintFrame(m_renderer->offscreenWindow(m_screenSize), true);
     m_renderer->finish();
+}
+
+QImage Stage::offscreenFrame() {
+    return m_renderer->hasContext() ? m_renderer->read(m_renderer->offscreenWindow(m_screenSize)) : QImage();
 }
 
 QImage Stage::screenshot() {
@@ -212,12 +268,39 @@ QImage Stage::drawToImage(DisplayObject& object, QSize pixelSize, const QTransfo
     });
 }
 
-void Stage::paintFrame(const RenderTarget& target) {
+void Stage::paintFrame(const RenderTarget& target, bool holdsLastFrame) {
+    // The lasting buffer is made anew at another size, and with another context.
+    if (m_keptFrame.lock() != target.texture)
+        m_keepsFrame = false;
+    const std::vector<QRect> areas =
+        holdsLastFrame && m_keepsFrame ? changedPixels(target.size) : std::vector{target.rect()};
+    m_keptFrame = holdsLastFrame ? target.texture : std::shared_ptr<GpuTexture>();
+    m_keepsFrame = holdsLastFrame;
     m_changed = false;
+    m_changedAreas.emplace();
+    m_redrawnPixels = 0;
     ++m_frameCount;
-    guarded([&] {
-        paint(target, pointsToPixels(target.size), m_color, [this](Painter& painter) { paintScreen(painter); });
-    });
+    for (const QRect& area : areas) {
+        m_redrawnPixels += qint64(area.width()) * area.height();
+        guarded([&] {
+            paint(target, area, pointsToPixels(target.size), m_color,
+                  [this](Painter& painter) { paintScreen(painter); });
+        });
+    }
+}
+
+std::vector<QRect> Stage::changedPixels(QSize pixelSize) const {
+    if (!m_changedAreas)
+        return {QRect(QPoint(), pixelSize)};
+    const QTransform toPixels = pointsToPixels(pixelSize);
+    std::vector<QRect> pixels;
+    for (const QRectF& area : *m_changedAreas) {
+        if (const QRect cut =
+                (toPixels.mapRect(area).toAlignedRect() + CHANGED_AREA_MARGIN) & QRect(QPoint(), pixelSize);
+            !cut.isEmpty())
+            pixels.push_back(cut);
+    }
+    return pixels;
 }
 
 void Stage::paintScreen(Painter& painter) {
@@ -239,7 +322,7 @@ QImage Stage::paintImage(QSize pixelSize, const QTransform& toPixels, std::optio
     assembler.setCompositionMode(QPainter::CompositionMode_Source);
     for (int y = 0; y < image.height(); y += piece.size.height()) {
         for (int x = 0; x < image.width(); x += piece.size.width()) {
-            paint(piece, toPixels * QTransform::fromTranslate(-x, -y), background, content);
+            paint(piece, piece.rect(), toPixels * QTransform::fromTranslate(-x, -y), background, content);
             assembler.drawImage(x, y, m_renderer->read(piece));
         }
     }
@@ -247,11 +330,11 @@ QImage Stage::paintImage(QSize pixelSize, const QTransform& toPixels, std::optio
     return image;
 }
 
-void Stage::paint(const RenderTarget& target, const QTransform& toPixels, std::optional<Rgb> background,
-                  const std::function<void(Painter&)>& content) {
+void Stage::paint(const RenderTarget& target, const QRect& area, const QTransform& toPixels,
+                  std::optional<Rgb> background, const std::function<void(Painter&)>& content) {
     const QScopedValueRollback painting(m_painting, true);
-    m_renderer->clear(target, target.rect(), background);
-    Painter painter(*m_renderer, target, toPixels);
+    m_renderer->clear(target, area, background);
+    Painter painter(*m_renderer, target, toPixels, area);
     content(painter);
 }
 
@@ -265,6 +348,7 @@ void Stage::restoreContext() {
         return;
     m_renderer->restoreContext();
     m_changed = true;
+    m_changedAreas.reset();
     m_wake();
     dispatchEvent(CONTEXT_RESTORED);
 }

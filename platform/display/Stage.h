@@ -13,6 +13,7 @@ namespace gearwick {
 
 class Renderer;
 class TouchRouter;
+class GpuTexture;
 struct RenderTarget;
 
 /// The top of the display list. It has the OpenGL context, takes the host's input and knows when a frame is due. The
@@ -121,6 +122,11 @@ public:
     [[nodiscard]] QImage screenshot();
     /// How many frames have been presented.
     [[nodiscard]] int frameCount() const { return m_frameCount; }
+    /// How many pixels the last frame drew anew. A frame in which objects only changed how they look, by alpha,
+    /// visibility, brightness or blend mode, draws only their areas over the frame before and keeps the rest.
+    [[nodiscard]] qint64 redrawnPixels() const { return m_redrawnPixels; }
+    /// What the last presentOffscreen() left in its buffer.
+    [[nodiscard]] QImage offscreenFrame();
 
     /// Destroys the context with all textures, as a system may do at any time. Nothing is drawn until it is restored.
     void loseContext();
@@ -130,15 +136,21 @@ private:
     friend class DisplayObject;
     enum class State { NotStarted, Started, Stopped };
 
+    /// All of the screen is to be drawn anew.
     void markChanged();
+    /// Only `area`, in stage points, is.
+    void markChanged(const QRectF& area);
+    void changed();
     void fitToScreen();
     [[nodiscard]] QTransform pointsToPixels(QSize pixelSize) const;
-    void paint(const RenderTarget& target, const QTransform& toPixels, std::optional<Rgb> background,
+    void paint(const RenderTarget& target, const QRect& area, const QTransform& toPixels, std::optional<Rgb> background,
                const std::function<void(Painter&)>& content);
     [[nodiscard]] QImage paintImage(QSize pixelSize, const QTransform& toPixels, std::optional<Rgb> background,
                                     const std::function<void(Painter&)>& content);
     void paintScreen(Painter& painter);
-    void paintFrame(const RenderTarget& target);
+    /// Draws all of `target`, or only what changed when it holds the last frame.
+    void paintFrame(const RenderTarget& target, bool holdsLastFrame);
+    [[nodiscard]] std::vector<QRect> changedPixels(QSize pixelSize) const;
 
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<TouchRouter> m_touchRouter;
@@ -152,6 +164,12 @@ private:
     Rgb m_color = 0x000000;
     State m_state = State::NotStarted;
     bool m_changed = true;
+    /// What changed, in stage points, when not all of the screen did.
+    std::optional<std::vector<QRectF>> m_changedAreas;
+    /// Whether the lasting offscreen buffer holds the last frame.
+    bool m_keepsFrame = false;
+    std::weak_ptr<GpuTexture> m_keptFrame;
+    qint64 m_redrawnPixels = 0;
     bool m_validationRequested = false;
     bool m_painting = false;
 };

@@ -45,6 +45,19 @@ TEST_F(HomeScreen, OpensOnTheFirstBrandAndChangesBrandByTouch) {
     EXPECT_FALSE(withText("Coupe"));
 }
 
+TEST_F(HomeScreen, ThePulsingGlowsRedrawOnlyTheirCarsAndLookAsInAWholeFrame) {
+    start();
+    setDrawsFrames(true);
+    step(0.5s);
+    const QSize screen = stage().screenSize();
+    // Moments across a rise and a fall of the pulse.
+    for (const Seconds wait : {0.3s, 0.9s, 1.4s, 1.7s}) {
+        step(wait);
+        EXPECT_LT(stage().redrawnPixels(), qint64(screen.width()) * screen.height() / 2);
+        EXPECT_TRUE(imagesMatch(stage().offscreenFrame(), screenshot(), 0));
+    }
+}
+
 TEST_F(HomeScreen, ComesBackFromACarWithTheSameBrand) {
     start();
     const auto home = shown<BrandsScreen>();

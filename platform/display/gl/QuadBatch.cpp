@@ -82,7 +82,7 @@ void QuadBatch::applyTarget(const RenderTarget& target, const QRect& clip) {
 void QuadBatch::applyBlending() {
     QOpenGLFunctions& gl = m_context.gl();
     const bool opaque = m_style.alpha == 1 && (!m_style.texture || m_style.texture->isOpaque());
-    if (opaque && m_style.blendMode == BlendMode::NORMAL) {
+    if ((opaque && m_style.blendMode == BlendMode::NORMAL) || m_style.blendMode == BlendMode::COPY) {
         gl.glDisable(GL_BLEND);
     } else {
         gl.glEnable(GL_BLEND);

@@ -91,6 +91,12 @@ void Renderer::addQuad(QuadStyle style, const std::array<QPointF, 4>& corners, c
     m_gpu->batch.add(std::move(style), corners, texels);
 }
 
+void Renderer::copy(const RenderTarget& source, const RenderTarget& target) {
+    const QRectF whole = target.rect();
+    m_gpu->batch.add({.target = target, .clip = target.rect(), .texture = source.texture, .blendMode = BlendMode::COPY},
+                     {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()}, whole);
+}
+
 void Renderer::flush() {
     m_gpu->batch.flush();
 }

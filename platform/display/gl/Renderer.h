@@ -41,6 +41,8 @@ public:
     /// See QuadBatch::add().
     void addQuad(QuadStyle style, const std::array<QPointF, 4>& corners, const QRectF& texels);
     void flush();
+    /// Replaces all of `target` with `source`, a texture of the same size.
+    void copy(const RenderTarget& source, const RenderTarget& target);
     /// Waits until all that was drawn is done.
     void finish();
     /// The pixels of a target that is a texture.

@@ -43,6 +43,25 @@ TEST_F(ImageLoaderTest, FitsThePictureByItsScaleMode) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(ImageLoaderTest, AFadeRedrawsThePictureWhereItOverflowsAndNotItsEmptyMargins) {
+    QImage picture = solidImage({120, 60}, 0);
+    picture.fill(Qt::transparent);
+    for (int y = 20; y < 40; ++y) {
+        for (int x = 10; x < 50; ++x)
+            picture.setPixel(x, y, RED);
+    }
+    loader->setSource(Texture::fromImage(picture));
+    loader->setScaleMode(ScaleMode::None);
+    loader->setSize(20, 20);
+    loader->setPosition(100, 100);
+    ASSERT_TRUE(drawIfNeeded());
+
+    loader->setAlpha(0.5);
+    ASSERT_TRUE(drawIfNeeded());
+    EXPECT_TRUE(imagesMatch(stage().offscreenFrame(), screenshot(), 0));
+    EXPECT_LT(stage().redrawnPixels(), 120 * 60 / 2);
+}
+
 TEST_F(ImageLoaderTest, DecodesBytesAndTintsThem) {
     loader->setColor(0x00FF00);
     loader->setSource(png({10, 10}, 0xFFFFFFFF));

@@ -73,6 +73,53 @@ TEST_F(StageTest, AsksForAFrameOnlyWhenSomethingVisibleChanged) {
     }
 }
 
+TEST_F(StageTest, RedrawsOnlyTheAreasOfObjectsThatChangedInPlace) {
+    stage().addNew<Quad>(480, 320, 0x405060);
+    const auto group = stage().addNew<Sprite>();
+    group->setPosition(100.5, 40.25);
+    group->setScale(1.7);
+    group->setClipRect(QRectF(0, 0, 60, 30));
+    const auto glow = group->addNew<Image>(Texture::fromImage(imageOf({{RED, GREEN}, {GREEN, 0x80000080}})));
+    glow->setSize(50, 40);
+    glow->setBlendMode(BlendMode::ADD);
+    const auto cover = stage().addNew<Quad>(40, 30, GREEN);
+    cover->setPosition(120, 50);
+    const auto badge = stage().nativeLayer().addNew<Quad>(12, 12, RED);
+    badge->setPosition(300, 200);
+    drawIfNeeded();
+
+    const qint64 screen = 480 * 320;
+    const std::tuple<const char*, bool, std::function<void()>> changes[] = {
+        {"fade the glow", true, [&] { glow->setAlpha(0.3); }},
+        {"brighten the group", true, [&] { group->setBrightnessAdjustment(0.4); }},
+        {"hide what covers the glow", true, [&] { cover->setVisible(false); }},
+        {"show it again", true, [&] { cover->setVisible(true); }},
+        {"another blend mode", true, [&] { glow->setBlendMode(BlendMode::NORMAL); }},
+        {"fade the native layer's badge", true, [&] { badge->setAlpha(0.5); }},
+        {"fade two at once", true,
+         [&] {
+             glow->setAlpha(0.8);
+             badge->setAlpha(0.2);
+         }},
+        {"fade and move", false,
+         [&] {
+             glow->setAlpha(0.6);
+             cover->setX(130);
+         }},
+        {"a finer screen", false, [&] { stage().setContentScale(2); }},
+        {"fade at the finer scale", true, [&] { glow->setAlpha(0.1); }},
+    };
+    for (const auto& [name, inPlace, change] : changes) {
+        change();
+        ASSERT_TRUE(drawIfNeeded()) << name;
+        if (inPlace)
+            EXPECT_LT(stage().redrawnPixels(), screen / 4) << name;
+        else
+            EXPECT_EQ(stage().redrawnPixels(), screen) << name;
+        EXPECT_TRUE(imagesMatch(stage().offscreenFrame(), screenshot(), 0)) << name;
+    }
+}
+
 TEST_F(StageTest, StandsStillWhileStopped) {
     const auto quad = stage().addNew<Quad>(10, 10);
     tween(lifetime(), *quad, 1s).x(100);
@@ -150,14 +197,19 @@ TEST_F(StageTest, PresentsTheSamePictureInAWindowAndSurvivesItsClosing) {
     window.resize(stage().screenSize());
     window.show();
     ASSERT_TRUE(stepUntil([&] { return window.isExposed(); }));
-    const QImage expected = screenshot();
+    QImage expected;
     const auto shown = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
-    EXPECT_TRUE(stepUntil([&] {
-        // Tests that run side by side share one display, where another's window may lie on top for a moment.
-        window.raise();
-        stage().present(window);
-        return static_cast<bool>(imagesMatch(shown(), expected));
-    })) << imagesMatch(shown(), expected).message();
+    // The second time only a part has changed, which is drawn over the frame before.
+    for (const double alpha : {1.0, 0.5}) {
+        clipped->setAlpha(alpha);
+        expected = screenshot();
+        EXPECT_TRUE(stepUntil([&] {
+            // Tests that run side by side share one display, where another's window may lie on top for a moment.
+            window.raise();
+            stage().present(window);
+            return static_cast<bool>(imagesMatch(shown(), expected));
+        })) << imagesMatch(shown(), expected).message();
+    }
 
     window.destroy();
     stage().present(window);
