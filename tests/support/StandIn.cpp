@@ -114,6 +114,8 @@ struct StandIn::Internals {
             response.delivery = deliveryFor(fault->kind);
         if (fault && fault->kind == Fault::Kind::Oversized)
             standin::spoilPicture(fault->pictures, request.path, response);
+        if (fault && fault->kind == Fault::Kind::Truncated)
+            response.body.truncate(response.body.size() / 2);
         return response;
     }
 

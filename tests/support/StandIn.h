@@ -21,7 +21,7 @@ namespace tiny = standin::tiny;
 
 /// What the stand-in does with a request in place of answering it properly.
 struct Fault {
-    enum class Kind { Answer, Stall, CutShort, Silence, Trickle, Drop, Oversized };
+    enum class Kind { Answer, Stall, CutShort, Truncated, Silence, Trickle, Drop, Oversized };
 
     Kind kind = Kind::Answer;
     int status = 0;
@@ -42,6 +42,9 @@ struct Fault {
     static Fault stall() { return {Kind::Stall}; }
     /// Carries the request out, announces the whole answer, sends half of it and hangs up.
     static Fault cutShort() { return {Kind::CutShort}; }
+    /// Carries the request out and sends the first half of the answer as if it were all of it, as a chunked answer
+    /// that breaks off can reach a client that takes it for whole.
+    static Fault truncated() { return {Kind::Truncated}; }
     /// Carries the request out, announces the whole answer, sends half of it and then nothing until the client hangs
     /// up.
     static Fault silence() { return {Kind::Silence}; }

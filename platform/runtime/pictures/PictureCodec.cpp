@@ -142,6 +142,14 @@ bool startsLikePicture(const QByteArray& bytes) {
     return bytes.startsWith("\x89PNG\r\n\x1A\n") || bytes.startsWith("\xFF\xD8\xFF");
 }
 
+bool endsLikePicture(const QByteArray& head, const QByteArray& tail) {
+    // The empty end chunk, with its length and checksum.
+    static const QByteArray PNG_END = QByteArray::fromHex("0000000049454e44ae426082");
+    if (head.startsWith("\x89PNG"))
+        return tail.endsWith(PNG_END);
+    return head.startsWith("\xFF\xD8") && tail.endsWith("\xFF\xD9");
+}
+
 QByteArray encodePng(const QImage& picture) {
     return encode(picture, "png", FAST_PNG_QUALITY);
 }

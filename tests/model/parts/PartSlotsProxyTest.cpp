@@ -123,7 +123,7 @@ TEST_F(PartSlotsProxyTest, AMissingLayerFailsTheDownloadOnceAndAMissingThumbnail
 
 TEST_F(PartSlotsProxyTest, AnAnswerCutShortOrThatIsNoPictureFailsTheDownloadAndStaysOutOfTheCache) {
     for (const char* files : {"/front_bumper/.*\\.png", "\\.gwk"}) {
-        for (const Fault& fault : {Fault::cutShort(), Fault::portalPage(), Fault::garbage()}) {
+        for (const Fault& fault : {Fault::cutShort(), Fault::truncated(), Fault::portalPage(), Fault::garbage()}) {
             const QString what = QString(files) + " " + fault.body;
             service.inject(files, fault);
             start();

@@ -79,6 +79,16 @@ void BitmapDataUtil::decryptImageBytes(QByteArray& bytes, const QString& url, co
     descrambler(url, fileName)(bytes);
 }
 
+QByteArray BitmapDataUtil::decryptedTail(const QByteArray& bytes, qsizetype count, const QString& url,
+                                         const QString& fileName) {
+    // The key runs on from the file's first byte, so the tail is unscrambled from a whole turn of it.
+    const qsizetype from = std::max<qsizetype>(0, bytes.size() - count);
+    const qsizetype turnStart = from - from % KEY_SIZE;
+    QByteArray tail = bytes.sliced(turnStart);
+    decryptImageBytes(tail, url, fileName);
+    return tail.sliced(from - turnStart);
+}
+
 std::function<void(QByteArray&)> BitmapDataUtil::descrambler(const QString& url, const QString& fileName) {
     const Key key = keyFor(fileName.isEmpty() ? PictureCache::fileNameOf(url) : fileName);
     return [key](QByteArray& bytes) { applyKey(bytes, key); };

@@ -38,6 +38,9 @@ public:
 
     /// The same as a function that may run on any thread.
     static std::function<void(QByteArray& bytes)> descrambler(const QString& url, const QString& fileName = {});
+    /// The last `count` of the scrambled `bytes`, unscrambled, without unscrambling the rest.
+    static QByteArray decryptedTail(const QByteArray& bytes, qsizetype count, const QString& url,
+                                    const QString& fileName = {});
 
 private:
     static void reportFailedWrite(const QString& file, const Callback<void()>& errorHandler);

@@ -14,12 +14,16 @@ namespace {
 /// Enough for the signatures of PNG and JPEG.
 constexpr qsizetype SIGNATURE_BYTES = 8;
 
-/// Whether a download is a picture at all, and not a page that a network or a proxy put in its place.
+/// Whether a download is a whole picture, and not a page that a network or a proxy put in its place, nor one whose end
+/// was lost on the way.
 bool isPicture(const PersistentImageProvider& source, const StoredPicture& stored) {
     QByteArray head = stored.bytes.first(std::min(stored.bytes.size(), SIGNATURE_BYTES));
-    if (source.isEncrypted())
+    QByteArray tail = stored.bytes.last(std::min(stored.bytes.size(), PICTURE_END_BYTES));
+    if (source.isEncrypted()) {
         BitmapDataUtil::decryptImageBytes(head, source.remoteUrl(), stored.entryName);
-    return startsLikePicture(head);
+        tail = BitmapDataUtil::decryptedTail(stored.bytes, PICTURE_END_BYTES, source.remoteUrl(), stored.entryName);
+    }
+    return startsLikePicture(head) && endsLikePicture(head, tail);
 }
 
 } // namespace
