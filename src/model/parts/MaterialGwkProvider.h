@@ -2,6 +2,7 @@
 
 #include "model/core/images/CappedLoad.h"
 #include "model/parts/PartMaterialImage.h"
+#include "model/users/FrameNames.h"
 
 #include <map>
 
@@ -48,7 +49,8 @@ private:
         CappedLoad::Handler handler;
     };
 
-    StoredPicture keepEntry(int frameIndex, const QString& name, const QByteArray& data);
+    StoredPicture keepEntry(int frameIndex, const QString& name, const QByteArray& data,
+                            std::vector<FrameNames::NameOfImage>& names);
 
     QString m_url;
     Step m_step = Step::None;
