@@ -40,14 +40,12 @@ bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes) {
 
     const PackedFile file = PackedFile::parse(bytes);
     std::map<int, std::optional<StoredPicture>> frames;
-    std::vector<FrameNames::NameOfImage> names;
     for (const auto& [name, data] : file.entries) {
         // Of two entries for one frame the first is the one in the cache file, so its name has to stay.
         const int frameIndex = FrameName::parse(name).frameIndex;
         if (!frames.contains(frameIndex))
-            frames[frameIndex] = keepEntry(frameIndex, name, data, names);
+            frames[frameIndex] = keepEntry(frameIndex, name, data);
     }
-    FrameNames::saveNamesOfImages(names);
 
     // Everything is settled before anyone is told, since a waiter may ask for the next frame at once.
     m_step = file.isComplete ? Step::Downloaded : Step::None;
@@ -56,18 +54,12 @@ bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes) {
     return file.isComplete;
 }
 
-StoredPicture MaterialGwkProvider::keepEntry(int frameIndex, const QString& name, const QByteArray& data,
-                                             std::vector<FrameNames::NameOfImage>& names) {
+StoredPicture MaterialGwkProvider::keepEntry(int frameIndex, const QString& name, const QByteArray& data) {
     const QString path = PartMaterialImage::nameOfFrameFileByGWKurl(m_url, frameIndex);
-    // A pack brings dozens of frames in one answer; writing them here would hold up the screen for as long. The
-    // writes go to a worker, and a failure still reaches the latch and the alert.
-    const bool isCached = files().exists(path);
-    const bool isSaved = isCached || !BitmapDataUtil::writingBitmapDataErrorOccured();
-    if (!isCached)
-        BitmapDataUtil::saveImageBytesInBackground(data, path, {files().lifetime(), [](bool) {}});
+    const bool isSaved = files().exists(path) || BitmapDataUtil::saveImageBytes(data, path);
     if (const auto record = m_frames.find(frameIndex); record != m_frames.end()) {
         record->second.applyEntryOffset(name);
-        names.push_back({name, path});
+        saveNameOfImage(name, path);
     }
     return {.bytes = data, .entryName = name, .isSaved = isSaved};
 }

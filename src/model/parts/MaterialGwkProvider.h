@@ -2,7 +2,6 @@
 
 #include "model/core/images/CappedLoad.h"
 #include "model/parts/PartMaterialImage.h"
-#include "model/users/FrameNames.h"
 
 #include <map>
 
@@ -49,8 +48,7 @@ private:
         CappedLoad::Handler handler;
     };
 
-    StoredPicture keepEntry(int frameIndex, const QString& name, const QByteArray& data,
-                            std::vector<FrameNames::NameOfImage>& names);
+    StoredPicture keepEntry(int frameIndex, const QString& name, const QByteArray& data);
 
     QString m_url;
     Step m_step = Step::None;

@@ -12,19 +12,10 @@ constexpr auto NAMES = "dicOfNameOfImageFromGwk";
 } // namespace
 
 void saveNameOfImage(const QString& name, const QString& path) {
-    saveNamesOfImages({{name, path}});
-}
-
-void saveNamesOfImages(const std::vector<NameOfImage>& names) {
-    bool changed = false;
-    for (const auto& [name, path] : names) {
-        if (nameOfImageByNativePath(path) == name)
-            continue;
-        userStore().setMember(NAMES, path, name);
-        changed = true;
-    }
-    if (changed)
-        StoreWrites::flush(userStore());
+    if (nameOfImageByNativePath(path) == name)
+        return;
+    userStore().setMember(NAMES, path, name);
+    StoreWrites::flush(userStore());
 }
 
 std::optional<QString> nameOfImageByNativePath(const QString& path) {
