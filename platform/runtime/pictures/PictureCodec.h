@@ -26,8 +26,8 @@ QImage decodePicture(const QByteArray& bytes, Orientation orientation = Orientat
 
 /// Whether the bytes begin as a PNG or a JPEG file does. A few bytes are enough to tell.
 bool startsLikePicture(const QByteArray& bytes);
-/// Whether a file that begins with `head` and ends with `tail` ends as a whole PNG or JPEG file does, so that none of it
-/// was cut off. PICTURE_END_BYTES of the tail are enough to tell.
+/// Whether a file that begins with `head` and ends with `tail` ends as a whole PNG or JPEG file does, so that none of
+/// it was cut off. PICTURE_END_BYTES of the tail are enough to tell.
 bool endsLikePicture(const QByteArray& head, const QByteArray& tail);
 inline constexpr qsizetype PICTURE_END_BYTES = 12;
 

@@ -69,6 +69,17 @@ void PictureFetch::waitForPack(int frameIndex, CappedLoad::Handler done) {
 void PictureFetch::decode(const std::shared_ptr<PersistentImageProvider>& source, const StoredPicture& stored,
                           Decoding decoding, Callback<void(const QImage&)> done) {
     cancel();
+    if (decoding.cacheFirstTo.isEmpty())
+        return decodeNow(source, stored, decoding, std::move(done));
+    const QString file = std::exchange(decoding.cacheFirstTo, {});
+    BitmapDataUtil::saveImageBytesInBackground(
+        stored.bytes, file, {m_scope.lifetime(), [this, source, stored, decoding, done = std::move(done)](bool) {
+                                 decodeNow(source, stored, decoding, done);
+                             }});
+}
+
+void PictureFetch::decodeNow(const std::shared_ptr<PersistentImageProvider>& source, const StoredPicture& stored,
+                             const Decoding& decoding, Callback<void(const QImage&)> done) {
     DecodeRequest request{.bytes = stored.bytes,
                           .scale = decoding.scale,
                           .maxPixels = decoding.maxPixels,

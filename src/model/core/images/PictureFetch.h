@@ -28,6 +28,9 @@ public:
         qint64 maxPixels = MAX_PICTURE_PIXELS;
         /// Whether the picture goes on to a texture, which settles its memory.
         bool waitsForTexture = false;
+        /// When set, the bytes are written to this file on a worker first, and decoded once it is written (or the
+        /// write has failed, which is reported as every failed picture write is).
+        QString cacheFirstTo;
     };
 
     /// `owner` is the object that this fetch is a member of.
@@ -48,6 +51,8 @@ public:
 
 private:
     void loadPackedFrame(const PersistentImageProvider& frame, Origin origin, CappedLoad::Handler done);
+    void decodeNow(const std::shared_ptr<PersistentImageProvider>& source, const StoredPicture& stored,
+                   const Decoding& decoding, Callback<void(const QImage& picture)> done);
     void waitForPack(int frameIndex, CappedLoad::Handler done);
 
     std::shared_ptr<OpenLoadCap> m_cap;

@@ -1,7 +1,6 @@
 #include "view/components/core/ImageLoaderWithStates.h"
 
 #include "com/utils/Logger.h"
-#include "model/core/images/BitmapDataUtil.h"
 #include "model/core/images/OpenLoadCap.h"
 #include "model/parts/MaterialGwkProvider.h"
 #include "platform/display/Texture.h"
@@ -103,16 +102,15 @@ void ImageLoaderWithStates::performBytesAfterDownloading(const QByteArray& bytes
 
 void ImageLoaderWithStates::handleBytes(const std::shared_ptr<PersistentImageProvider>& provider,
                                         const StoredPicture& stored) {
-    if (!stored.isSaved) {
-        if (const QString file = provider->localFile(); !files().exists(file))
-            BitmapDataUtil::saveImageBytes(stored.bytes, file);
-    }
     moveToPackedFrame(*provider);
     updateBrightness();
+    // A download is written to its cache file before it is decoded, on a worker: a car brings them by the thousand.
+    const QString file = provider->localFile();
     const PictureFetch::Decoding decoding{.descramble = provider->isEncrypted(),
                                           .scale = bitmapScale,
                                           .maxPixels = pictureLimit(),
-                                          .waitsForTexture = true};
+                                          .waitsForTexture = true,
+                                          .cacheFirstTo = stored.isSaved || files().exists(file) ? QString() : file};
     m_fetch.decode(provider, stored, decoding, {lifetime(), [this](const QImage& picture) {
                                                     if (picture.isNull())
                                                         loadFailed();

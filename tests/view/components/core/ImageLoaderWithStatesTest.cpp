@@ -90,6 +90,16 @@ TEST_F(ImageViews, PicturesComeOutExactFromTheNetworkAndThenFromTheCache) {
     EXPECT_EQ(files().read(layer->localFile()), test::scrambledPng(patternPicture(3), "b000_1_2.png"));
 }
 
+TEST_F(ImageViews, ADownloadIsInItsCacheFileBeforeItIsShown) {
+    const auto layer = cdn.serveLayer("b000_1_2.png", patternPicture(3));
+    const auto view = addView();
+    view->completeHandler = {lifetime(),
+                             [&] { reports.append(files().exists(layer->localFile()) ? "cached" : "not cached"); }};
+    view->setPersistentImageProvider(layer);
+    EXPECT_EQ(settledReports(), "cached");
+    EXPECT_TRUE(imagesMatch(pixelsOf(view), patternPicture(3), 0));
+}
+
 TEST_F(ImageViews, APackedFrameMovesToItsOffsetAndStaysThere) {
     cdn.servePack();
     for (const char* origin : {"network", "cache"}) {
