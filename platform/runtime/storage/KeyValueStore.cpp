@@ -59,7 +59,11 @@ QJsonValue KeyValueStore::member(const QString& key, const QString& name) const 
 void KeyValueStore::setMember(const QString& key, const QString& name, const QJsonValue& value) {
     if (value.isUndefined())
         return removeMember(key, name);
-    noteChangeOf(key);
+    const auto entry = m_entries.constFind(key);
+    if (entry == m_entries.cend() || !entry->value.isObject())
+        noteChangeOf(key);
+    else
+        noteChangeOf(key, name);
     if (!m_entries[key].value.isObject())
         setValue(key, QJsonObject());
     m_entries[key].members.insert(name, value);
@@ -67,7 +71,7 @@ void KeyValueStore::setMember(const QString& key, const QString& name, const QJs
 }
 
 void KeyValueStore::removeMember(const QString& key, const QString& name) {
-    noteChangeOf(key);
+    noteChangeOf(key, name);
     const auto entry = m_entries.find(key);
     if (entry != m_entries.end() && entry->members.remove(name))
         m_changedMembers.emplace(key, name);
@@ -81,10 +85,20 @@ bool KeyValueStore::flush() {
     m_changedKeys.clear();
     m_changedMembers.clear();
     m_flushedEntries.clear();
+    m_flushedMembers.clear();
     return true;
 }
 
 void KeyValueStore::discardChanges() {
+    for (const auto& [member, value] : m_flushedMembers) {
+        const auto entry = m_entries.find(member.first);
+        if (entry == m_entries.end())
+            continue;
+        if (value)
+            entry->members.insert(member.second, *value);
+        else
+            entry->members.remove(member.second);
+    }
     for (auto flushed = m_flushedEntries.begin(); flushed != m_flushedEntries.end(); ++flushed) {
         if (flushed.value())
             m_entries.insert(flushed.key(), *flushed.value());
@@ -94,13 +108,35 @@ void KeyValueStore::discardChanges() {
     m_changedKeys.clear();
     m_changedMembers.clear();
     m_flushedEntries.clear();
+    m_flushedMembers.clear();
 }
 
 void KeyValueStore::noteChangeOf(const QString& key) {
     if (m_flushedEntries.contains(key))
         return;
     const auto entry = m_entries.constFind(key);
-    m_flushedEntries.insert(key, entry == m_entries.cend() ? std::nullopt : std::optional(*entry));
+    std::optional<Entry> flushed = entry == m_entries.cend() ? std::nullopt : std::optional(*entry);
+    // Members changed before now go back into the entry as they were.
+    for (auto member = m_flushedMembers.lower_bound({key, {}});
+         member != m_flushedMembers.end() && member->first.first == key;) {
+        if (flushed && member->second)
+            flushed->members.insert(member->first.second, *member->second);
+        else if (flushed)
+            flushed->members.remove(member->first.second);
+        member = m_flushedMembers.erase(member);
+    }
+    m_flushedEntries.insert(key, std::move(flushed));
+}
+
+void KeyValueStore::noteChangeOf(const QString& key, const QString& name) {
+    if (m_flushedEntries.contains(key) || m_flushedMembers.contains({key, name}))
+        return;
+    std::optional<QJsonValue> flushed;
+    if (const auto entry = m_entries.constFind(key); entry != m_entries.cend()) {
+        if (const auto member = entry->members.constFind(name); member != entry->members.cend())
+            flushed = *member;
+    }
+    m_flushedMembers.emplace(std::pair{key, name}, std::move(flushed));
 }
 
 void KeyValueStore::writeChanges() {

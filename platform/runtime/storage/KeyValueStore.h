@@ -4,6 +4,7 @@
 #include <QJsonValue>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -48,6 +49,9 @@ private:
     void writeChanges();
     /// Keeps the entry as it was on the disk before its first change.
     void noteChangeOf(const QString& key);
+    /// Keeps one member of an object as it was on the disk before its first change, so that storing a member of a
+    /// large object costs no copy of the others.
+    void noteChangeOf(const QString& key, const QString& name);
 
     std::unique_ptr<StoreFile> m_file;
     QHash<QString, Entry> m_entries;
@@ -55,6 +59,8 @@ private:
     std::set<std::pair<QString, QString>> m_changedMembers;
     /// What the changed entries were at the last flush; nothing for an entry that did not exist.
     QHash<QString, std::optional<Entry>> m_flushedEntries;
+    /// Of objects that are not in m_flushedEntries.
+    std::map<std::pair<QString, QString>, std::optional<QJsonValue>> m_flushedMembers;
 };
 
 } // namespace gearwick

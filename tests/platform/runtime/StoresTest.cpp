@@ -63,6 +63,13 @@ TEST_F(KeyValueStoreTest, DiscardingGoesBackToWhatTheLastFlushWrote) {
     EXPECT_TRUE(store.value("new").isUndefined());
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(KeyValueStore(temporaryPath("store")).value("record"), RECORD);
+
+    // Members alone, as a large map of names is changed.
+    store.setMember("record", "text", "changed");
+    store.setMember("record", "added", 1);
+    store.removeMember("record", "half");
+    store.discardChanges();
+    EXPECT_EQ(store.value("record"), RECORD);
 }
 
 TEST_F(KeyValueStoreTest, AFlushWritesNoMoreWhenTheMapIsLarge) {
