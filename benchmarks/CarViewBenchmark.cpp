@@ -24,9 +24,6 @@
 namespace gearwick::benchmark {
 namespace {
 
-constexpr QSize SCREEN{1334, 750};
-/// What the application chooses for a screen of that size.
-constexpr int CONTENT_SCALE = 2;
 constexpr int MIN_TILES = 1000;
 constexpr int OPENS = 20;
 /// The opens whose time counts; the first warms up.
@@ -126,14 +123,9 @@ std::vector<Figure> measureCarView(const Setting& setting) {
     test::ViewDriver driver(DeviceFacts{.screenSize = SCREEN});
     useStandIn(setting);
     test::TestModel model;
-    stage().setContentScale(CONTENT_SCALE);
     stage().setColor(STAGE_COLOR);
-    stage().start();
     QWindow window;
-    window.setSurfaceType(QSurface::OpenGLSurface);
-    window.setFormat(Stage::surfaceFormat());
-    window.resize(SCREEN);
-    window.show();
+    showStageIn(window);
     Showroom showroom(driver, window);
 
     Car::stepOfFrameIndex_global = Car::HIGH_FRAME_STEP;

@@ -29,8 +29,6 @@
 namespace gearwick::benchmark {
 namespace {
 
-constexpr QSize SCREEN{1334, 750};
-constexpr int CONTENT_SCALE = 2;
 constexpr QSizeF CELL{150, 70};
 constexpr int CELLS = 7;
 constexpr double MEBIBYTE = 1 << 20;
@@ -190,13 +188,8 @@ std::vector<Figure> measureHostileHost(const Setting& setting) {
     test::ViewDriver driver(DeviceFacts{.screenSize = SCREEN});
     useStandIn(setting);
     test::TestModel model;
-    stage().setContentScale(CONTENT_SCALE);
-    stage().start();
     QWindow window;
-    window.setSurfaceType(QSurface::OpenGLSurface);
-    window.setFormat(Stage::surfaceFormat());
-    window.resize(SCREEN);
-    window.show();
+    showStageIn(window);
 
     Car::stepOfFrameIndex_global = Car::HIGH_FRAME_STEP;
     double richestCost = 0;

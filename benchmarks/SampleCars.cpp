@@ -4,11 +4,22 @@
 #include "model/brands/BrandsProxy.h"
 #include "model/cars/CarsProxy.h"
 #include "model/core/Constants.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/storage/FileSystem.h"
 
 #include <QJsonDocument>
+#include <QWindow>
 
 namespace gearwick::benchmark {
+
+void showStageIn(QWindow& window) {
+    stage().setContentScale(CONTENT_SCALE);
+    stage().start();
+    window.setSurfaceType(QSurface::OpenGLSurface);
+    window.setFormat(Stage::surfaceFormat());
+    window.resize(SCREEN);
+    window.show();
+}
 
 void require(bool holds, const char* failure) {
     if (!holds)

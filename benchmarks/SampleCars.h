@@ -4,7 +4,18 @@
 #include "model/cars/Car.h"
 #include "support/ModelFixture.h"
 
+#include <QSize>
+
+class QWindow;
+
 namespace gearwick::benchmark {
+
+/// The screen of the car benchmarks, and the content scale that the application chooses for it.
+inline constexpr QSize SCREEN{1334, 750};
+inline constexpr int CONTENT_SCALE = 2;
+
+/// Starts the stage at CONTENT_SCALE and shows `window`, of the SCREEN's size, for the host's frames to draw into.
+void showStageIn(QWindow& window);
 
 /// Throws when `holds` is false, which ends the benchmark with `failure`.
 void require(bool holds, const char* failure);
