@@ -64,6 +64,9 @@ std::optional<QByteArray> decodeContent(const QByteArray& body, const QString& e
         const auto wrapped = inflated(body, ANY_HEADER, limit, room);
         return wrapped ? wrapped : inflated(body, NO_HEADER, limit, room);
     }
+    // Any other encoding would pass its bytes off as the answer.
+    if (!name.isEmpty() && name != "identity")
+        return std::nullopt;
     return body;
 }
 

@@ -15,7 +15,7 @@ inline constexpr char ACCEPTED_ENCODINGS[] = "gzip, deflate";
 using DecodedRoom = std::function<bool(qsizetype bytes)>;
 
 /// Undoes the "Content-Encoding" of a body. Nothing when the stream is broken or cut short, or would grow past `limit`
-/// bytes or past what `room` allows; an encoding that is not accepted leaves the body as it is.
+/// bytes or past what `room` allows, or is in an encoding that is not accepted.
 std::optional<QByteArray> decodeContent(const QByteArray& body, const QString& encoding, qsizetype limit,
                                         const DecodedRoom& room = {});
 

@@ -296,6 +296,7 @@ TEST_F(HttpTest, ACompressedBodyThatBreaksOffIsATransportFailure) {
         {"gzip cut short", answerWithBody("Content-Encoding: gzip\r\n", packed.first(packed.size() / 2))},
         {"gzip without its checksum", answerWithBody("Content-Encoding: gzip\r\n", packed.chopped(8))},
         {"gzip that is none", answerWithBody("Content-Encoding: gzip\r\n", "plain text")},
+        {"an encoding not asked for", answerWithBody("Content-Encoding: br\r\n", packed)},
     };
     for (const auto& [name, bytes] : broken) {
         RawServer raw;
