@@ -3,6 +3,7 @@
 #include "com/utils/Logger.h"
 #include "model/core/Constants.h"
 #include "model/core/images/PictureCache.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/storage/FileSystem.h"
 
 #include <QCryptographicHash>
@@ -58,8 +59,9 @@ void BitmapDataUtil::saveImageBytesInBackground(const QByteArray& bytes, const Q
                                                 const Callback<void()>& errorHandler) {
     if (s_writeFailed)
         return done(false);
+    // A failed write is reported and latched even when the caller has gone meanwhile; `done` then does nothing.
     files().writeInBackground(file, bytes,
-                              {done.lifetime(),
+                              {runtime().lifetime(),
                                [file, done, errorHandler](bool written) {
                                    // Writes that were under way when the first one failed fail quietly.
                                    if (!written && !s_writeFailed)
