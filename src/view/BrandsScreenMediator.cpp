@@ -230,6 +230,9 @@ void BrandsScreenMediator::dataLoadFailed(Answer answer) {
 /// The catalogue is of use without the wheel brands and the backgrounds; only the pending tuning has to wait for
 /// another start.
 void BrandsScreenMediator::restoreNotPossible(Answer answer) {
+    // Without a restore ahead the load goes on without this answer, and keeps its own failure path for the others.
+    if (!m_loadMayRestore)
+        return checkDataLoaded(answer);
     if (!m_awaitedAnswers.contains(answer))
         return;
     m_awaitedAnswers.clear();
