@@ -120,7 +120,9 @@ void TuningSettingsPopUpMediator::saveSettings() {
     settings.autoscrollEnabled = m_view->autoscrollEnabled();
     if (m_view->selectedLanguage)
         settings.selectedLanguageCode = m_view->selectedLanguage->code;
-    proxy.update(settings);
+    // A write that the disk refuses keeps the settings as they were, and so does the pop-up.
+    if (!proxy.update(settings))
+        showSettings();
 }
 
 void TuningSettingsPopUpMediator::chooseBackground() {
