@@ -236,12 +236,14 @@ TEST_F(HttpClientTest, TheErrorIsShownAfterTheHandlerUnlessSuppressed) {
     qsizetype shownBeforeHandler = -1;
     client().getPath("x", {}, {lifetime(), [&](const HttpResult&) { shownBeforeHandler = model->shownErrors.size(); }});
     client().getPathCached("x", {}, NONE, collect(), {.dontShowErrorMessage = true});
+    settle();
+    EXPECT_EQ(shownBeforeHandler, 0);
+    EXPECT_EQ(model->shownErrors.size(), 1);
     // The user is told even though the screen that asked has gone.
     Scope leavingScreen;
     client().getPath("x", {}, {leavingScreen.lifetime(), [](const HttpResult&) { FAIL(); }});
     leavingScreen.cancel();
     settle();
-    EXPECT_EQ(shownBeforeHandler, 0);
     EXPECT_EQ(model->shownErrors.size(), 2);
 }
 
