@@ -37,9 +37,9 @@ StoreCheckpointer::~StoreCheckpointer() {
 
 int StoreCheckpointer::committed(void* self, sqlite3* database, const char*, int pages) {
     // The log starts again only at a commit that finds it copied whole, which a checkpoint beside commits that come
-    // without a pause never achieves. So a log that has grown long is finished here, unless a checkpoint is under way.
+    // without a pause never achieves. So a log that has grown long is finished here.
     if (pages >= MAX_LOG_PAGES)
-        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        static_cast<StoreCheckpointer*>(self)->finishLog(database);
     else if (pages >= PAGES_PER_CHECKPOINT)
         static_cast<StoreCheckpointer*>(self)->request();
     return SQLITE_OK;
@@ -53,6 +53,13 @@ void StoreCheckpointer::request() {
     m_wake.notify_one();
 }
 
+void StoreCheckpointer::finishLog(sqlite3* database) {
+    // A copy under way on the thread holds the log's checkpoint lock, and a passive checkpoint here would give up at
+    // once while commits go on growing the log: on a slow disk it grew without bound. Waiting for that copy bounds it.
+    const std::scoped_lock copying(m_copying);
+    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 void StoreCheckpointer::work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -61,8 +68,12 @@ void StoreCheckpointer::work() {
             return;
         m_requested = false;
         lock.unlock();
-        // A passive checkpoint never waits for the application's connection, nor makes it wait.
-        sqlite3_wal_checkpoint_v2(m_own, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        {
+            // A passive checkpoint never waits for the application's connection, nor makes it wait, until the log
+            // has grown long.
+            const std::scoped_lock copying(m_copying);
+            sqlite3_wal_checkpoint_v2(m_own, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         lock.lock();
     }
 }
