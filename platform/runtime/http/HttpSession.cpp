@@ -140,6 +140,9 @@ public:
     ReplyWatch(const ReplyWatch&) = delete;
     ReplyWatch& operator=(const ReplyWatch&) = delete;
 
+    /// Whether it has told how the request ended.
+    [[nodiscard]] bool hasEnded() const { return !m_done; }
+
 private:
     /// Why the body that has come so far is refused, if it is.
     QString bodyError() {
@@ -214,14 +217,15 @@ public:
           m_deadline(request.deadline) {}
     ~Transfer() {
         if (m_drop)
-            m_drop();
+            m_drop(m_answered);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     void follow(std::unique_ptr<ReplyWatch> watch) { m_watch = std::move(watch); }
-    /// `drop` ends the request on the thread that runs it.
-    void followElsewhere(std::function<void()> drop) { m_drop = std::move(drop); }
+    /// `drop` ends the request on the thread that runs it, which need not be told of one that it has answered.
+    void followElsewhere(std::function<void(bool answered)> drop) { m_drop = std::move(drop); }
+    void noteAnswered() { m_answered = true; }
 
     void failSoon(const QString& error, const std::function<void(const HttpResponse&)>& finish) {
         QMetaObject::invokeMethod(
@@ -254,7 +258,8 @@ private:
     int m_seenActivity = 0;
     QObject m_receiver;
     std::unique_ptr<ReplyWatch> m_watch;
-    std::function<void()> m_drop;
+    std::function<void(bool answered)> m_drop;
+    bool m_answered = false;
 };
 
 HttpSession::HttpSession(QString defaultUserAgent)
@@ -319,6 +324,8 @@ void HttpSession::startOnBulkLane(TransferId id, Transfer& transfer, const HttpR
         QMetaObject::invokeMethod(
             receiver,
             [this, id, response, memory = std::make_shared<PictureMemory::Share>(std::move(memory))] {
+                if (const auto open = m_transfers.find(id); open != m_transfers.end())
+                    open->second->noteAnswered();
                 finish(id, response);
             },
             Qt::QueuedConnection);
@@ -327,12 +334,15 @@ void HttpSession::startOnBulkLane(TransferId id, Transfer& transfer, const HttpR
                       memory = std::make_shared<PictureMemory::Share>(request.memory ? request.memory->forDownload()
                                                                                      : PictureMemory::Share()),
                       answer] {
+        // What has been answered goes when the lane is next used, outside the signals of its reply.
+        std::erase_if(lane.requests, [](const auto& open) { return open.second->hasEnded(); });
         QNetworkReply* reply = startReply(*lane.network, toNetworkRequest(request, url, userAgent), request);
         lane.requests[id] = std::make_unique<ReplyWatch>(reply, std::move(*memory), activity, answer);
     });
-    transfer.followElsewhere([&lane, id] {
+    transfer.followElsewhere([&lane, id](bool answered) {
         --lane.openCount;
-        lane.thread.post([&lane, id] { lane.requests.erase(id); });
+        if (!answered)
+            lane.thread.post([&lane, id] { lane.requests.erase(id); });
     });
 }
 
