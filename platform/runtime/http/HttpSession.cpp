@@ -17,6 +17,9 @@ namespace gearwick {
 namespace {
 
 constexpr Seconds WATCHDOG_INTERVAL = 250ms;
+/// The network managers of bulk downloads share these threads. On one, the work that the managers do for a download
+/// of a few thousand pictures kept it busy for most of the download.
+constexpr std::size_t NETWORK_THREADS = 4;
 constexpr int NO_CONTENT = 204;
 constexpr int NOT_MODIFIED = 304;
 /// An answer that never ends must not take all memory.
@@ -137,6 +140,9 @@ public:
     ReplyWatch(const ReplyWatch&) = delete;
     ReplyWatch& operator=(const ReplyWatch&) = delete;
 
+    /// Whether it has told how the request ended.
+    [[nodiscard]] bool hasEnded() const { return !m_done; }
+
 private:
     /// Why the body that has come so far is refused, if it is.
     QString bodyError() {
@@ -190,27 +196,17 @@ struct HttpSession::Lane {
 /// A manager has one thread and six connections to a host, and queues what is more. Bulk downloads come by the hundred
 /// and a stalled host holds its connections until the idle time-out, so they have managers of their own, as many as
 /// it takes for none of them to wait in a queue, where its time-out would run out behind a stalled one.
-struct HttpSession::BulkLanes {
-    struct Open {
-        Lane* lane;
-        std::unique_ptr<ReplyWatch> watch;
-    };
-
-    Lane& freeLane() {
-        const auto free = std::ranges::find_if(
-            lanes, [](const std::unique_ptr<Lane>& lane) { return lane->openCount < Lane::CONNECTIONS; });
-        return free != lanes.end() ? **free : *lanes.emplace_back(std::make_unique<Lane>());
+struct HttpSession::BulkLane {
+    explicit BulkLane(NetworkThread& thread) : thread(thread) {
+        thread.post([this] { network = std::make_unique<QNetworkAccessManager>(); });
     }
 
-    void drop(TransferId id) {
-        if (const auto open = requests.find(id); open != requests.end()) {
-            --open->second.lane->openCount;
-            requests.erase(open);
-        }
-    }
-
-    std::vector<std::unique_ptr<Lane>> lanes;
-    std::map<TransferId, Open> requests;
+    NetworkThread& thread;
+    /// Made, used and destroyed on the thread, as are the requests.
+    std::unique_ptr<QNetworkAccessManager> network;
+    std::map<TransferId, std::unique_ptr<ReplyWatch>> requests;
+    /// Counted on the application's thread.
+    int openCount = 0;
 };
 
 /// One request under way, as the application's thread sees it. Destroying it ends the request without a word.
@@ -221,14 +217,15 @@ public:
           m_deadline(request.deadline) {}
     ~Transfer() {
         if (m_drop)
-            m_drop();
+            m_drop(m_answered);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     void follow(std::unique_ptr<ReplyWatch> watch) { m_watch = std::move(watch); }
-    /// `drop` ends the request on the thread that runs it.
-    void followElsewhere(std::function<void()> drop) { m_drop = std::move(drop); }
+    /// `drop` ends the request on the thread that runs it, which need not be told of one that it has answered.
+    void followElsewhere(std::function<void(bool answered)> drop) { m_drop = std::move(drop); }
+    void noteAnswered() { m_answered = true; }
 
     void failSoon(const QString& error, const std::function<void(const HttpResponse&)>& finish) {
         QMetaObject::invokeMethod(
@@ -261,7 +258,8 @@ private:
     int m_seenActivity = 0;
     QObject m_receiver;
     std::unique_ptr<ReplyWatch> m_watch;
-    std::function<void()> m_drop;
+    std::function<void(bool answered)> m_drop;
+    bool m_answered = false;
 };
 
 HttpSession::HttpSession(QString defaultUserAgent)
@@ -269,8 +267,12 @@ HttpSession::HttpSession(QString defaultUserAgent)
 
 HttpSession::~HttpSession() {
     m_transfers.clear();
-    if (m_networkThread)
-        m_networkThread->runAndWait([this] { m_bulkLanes.reset(); });
+    for (const auto& lane : m_bulkLanes) {
+        lane->thread.runAndWait([&lane] {
+            lane->requests.clear();
+            lane->network.reset();
+        });
+    }
 }
 
 Callback<void()> HttpSession::send(const HttpRequest& request, HttpHandler handler) {
@@ -302,31 +304,46 @@ void HttpSession::startOnMainLane(TransferId id, Transfer& transfer, const HttpR
         [this, id](const HttpResponse& response, const PictureMemory::Share&) { finish(id, response); }));
 }
 
+HttpSession::BulkLane& HttpSession::freeBulkLane() {
+    const auto free = std::ranges::find_if(
+        m_bulkLanes, [](const std::unique_ptr<BulkLane>& lane) { return lane->openCount < Lane::CONNECTIONS; });
+    if (free != m_bulkLanes.end())
+        return **free;
+    if (m_networkThreads.size() < NETWORK_THREADS)
+        m_networkThreads.push_back(std::make_unique<NetworkThread>());
+    NetworkThread& thread = *m_networkThreads[m_bulkLanes.size() % m_networkThreads.size()];
+    return *m_bulkLanes.emplace_back(std::make_unique<BulkLane>(thread));
+}
+
 void HttpSession::startOnBulkLane(TransferId id, Transfer& transfer, const HttpRequest& request, const QUrl& url) {
-    if (!m_networkThread) {
-        m_networkThread = std::make_unique<NetworkThread>();
-        m_networkThread->post([this] { m_bulkLanes = std::make_unique<BulkLanes>(); });
-    }
+    BulkLane& lane = freeBulkLane();
+    ++lane.openCount;
     // Posted to the receiver, the answer is dropped with the session; its memory goes back after its handler has run.
     QObject* receiver = m_receiver.get();
     const auto answer = [this, id, receiver](const HttpResponse& response, PictureMemory::Share memory) {
         QMetaObject::invokeMethod(
             receiver,
             [this, id, response, memory = std::make_shared<PictureMemory::Share>(std::move(memory))] {
+                if (const auto open = m_transfers.find(id); open != m_transfers.end())
+                    open->second->noteAnswered();
                 finish(id, response);
             },
             Qt::QueuedConnection);
     };
-    m_networkThread->post([this, id, request, url, userAgent = m_defaultUserAgent, activity = transfer.activity(),
-                           memory = std::make_shared<PictureMemory::Share>(
-                               request.memory ? request.memory->forDownload() : PictureMemory::Share()),
-                           answer] {
-        Lane& lane = m_bulkLanes->freeLane();
-        ++lane.openCount;
-        QNetworkReply* reply = startReply(lane.network, toNetworkRequest(request, url, userAgent), request);
-        m_bulkLanes->requests[id] = {&lane, std::make_unique<ReplyWatch>(reply, std::move(*memory), activity, answer)};
+    lane.thread.post([&lane, id, request, url, userAgent = m_defaultUserAgent, activity = transfer.activity(),
+                      memory = std::make_shared<PictureMemory::Share>(request.memory ? request.memory->forDownload()
+                                                                                     : PictureMemory::Share()),
+                      answer] {
+        // What has been answered goes when the lane is next used, outside the signals of its reply.
+        std::erase_if(lane.requests, [](const auto& open) { return open.second->hasEnded(); });
+        QNetworkReply* reply = startReply(*lane.network, toNetworkRequest(request, url, userAgent), request);
+        lane.requests[id] = std::make_unique<ReplyWatch>(reply, std::move(*memory), activity, answer);
     });
-    transfer.followElsewhere([this, id] { m_networkThread->post([this, id] { m_bulkLanes->drop(id); }); });
+    transfer.followElsewhere([&lane, id](bool answered) {
+        --lane.openCount;
+        if (!answered)
+            lane.thread.post([&lane, id] { lane.requests.erase(id); });
+    });
 }
 
 int HttpSession::openRequestCount() const {

@@ -38,10 +38,11 @@ public:
 private:
     class Transfer;
     struct Lane;
-    struct BulkLanes;
+    struct BulkLane;
     using TransferId = std::uint64_t;
 
     void startOnMainLane(TransferId id, Transfer& transfer, const HttpRequest& request, const QUrl& url);
+    BulkLane& freeBulkLane();
     void startOnBulkLane(TransferId id, Transfer& transfer, const HttpRequest& request, const QUrl& url);
     void finish(TransferId id, const HttpResponse& response);
     std::unique_ptr<Transfer> take(TransferId id);
@@ -51,10 +52,10 @@ private:
     FaultHook m_faultHook;
     std::unique_ptr<Lane> m_mainLane;
     /// Bulk downloads come by the hundred, and the work that a network manager does for each request and each piece of
-    /// its answer would take the application's thread for most of a download; so their managers live on this thread.
-    std::unique_ptr<NetworkThread> m_networkThread;
-    /// Touched only on the network thread.
-    std::unique_ptr<BulkLanes> m_bulkLanes;
+    /// its answer would take the application's thread for most of a download; so their managers live on these threads,
+    /// where it would still take one of them for most of a download.
+    std::vector<std::unique_ptr<NetworkThread>> m_networkThreads;
+    std::vector<std::unique_ptr<BulkLane>> m_bulkLanes;
     /// On the application's thread: what the network thread reports is posted to it, and dropped with it.
     std::unique_ptr<QObject> m_receiver;
     std::map<TransferId, std::unique_ptr<Transfer>> m_transfers;

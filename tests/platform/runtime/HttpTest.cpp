@@ -262,6 +262,28 @@ TEST_F(HttpTest, ABulkDownloadNeverWaitsForAConnectionBehindStalledOnes) {
     EXPECT_EQ(answers[0].body, "picture");
 }
 
+TEST_F(HttpTest, BulkDownloadsThatAreGivenUpFreeTheirConnections) {
+    server.on("GET", "/stalled", {.held = true});
+    server.on("GET", "/picture", {.body = "picture"});
+    // As many as one network manager has connections, each once answered and once given up while the host is silent.
+    constexpr int CONNECTIONS = 6;
+    for (int picture = 0; picture < CONNECTIONS; ++picture)
+        runtime().http().send({.url = server.url("/picture"), .isBulk = true}, recorder(lifetime()));
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == CONNECTIONS; }));
+    std::vector<Callback<void()>> giveUp;
+    for (int picture = 0; picture < CONNECTIONS; ++picture)
+        giveUp.push_back(runtime().http().send({.url = server.url("/stalled"), .isBulk = true}, recorder(lifetime())));
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount("/stalled") == CONNECTIONS; }));
+    for (const auto& stop : giveUp)
+        stop();
+
+    answers.clear();
+    runtime().http().send({.url = server.url("/picture"), .isBulk = true}, recorder(lifetime()));
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers[0].body, "picture");
+    server.release();
+}
+
 TEST_F(HttpTest, ABodyThatGoesSilentMeetsTheIdleTimeoutAndOneThatTricklesTheDeadline) {
     const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
     struct Case {
