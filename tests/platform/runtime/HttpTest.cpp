@@ -273,16 +273,27 @@ TEST_F(HttpTest, ABodyThatGoesSilentMeetsTheIdleTimeoutAndOneThatTricklesTheDead
         RawServer raw;
         raw.answerWith(head + QByteArray(500, 'x'), true);
         answers.clear();
-        runtime().http().send({.url = raw.url(), .deadline = 90s}, recorder(lifetime()));
+        int moves = 0;
+        runtime().http().send({.url = raw.url(), .moved = {lifetime(), [&] { ++moves; }}, .deadline = 90s},
+                              recorder(lifetime()));
         ASSERT_TRUE(pumpUntil([&] { return raw.hasRequest(); }));
         Seconds waited = 0s;
+        int movesAtFirst = 0;
         for (; answers.empty() && waited < 2min; waited += 1s) {
             if (stall.bytesApart <= 1s || waited == 0s) {
                 raw.write("x");
                 pumpFor(30ms);
             }
             advanceWithoutSettling(1s);
+            if (waited == 0s)
+                movesAtFirst = moves;
         }
+        EXPECT_GE(movesAtFirst, 1) << stall.name;
+        // Its owner hears of each byte that came, and of nothing while none come.
+        if (stall.bytesApart <= 1s)
+            EXPECT_GE(moves - movesAtFirst, waited / 1s - 2) << stall.name;
+        else
+            EXPECT_EQ(moves, movesAtFirst) << stall.name;
         ASSERT_EQ(answers.size(), 1U) << stall.name;
         EXPECT_TRUE(answers[0].isTransportFailure()) << stall.name;
         EXPECT_NEAR(waited.count(), stall.endsAfter.count(), 1.5) << stall.name;

@@ -184,7 +184,7 @@ TEST_F(PictureJobs, AFullCapDrainsBeforeTheNextLoadStarts) {
     EXPECT_EQ(cap->openedLoaderCount(), 0);
 }
 
-TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndAtTheirOwnTimeOut) {
+TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndTogetherAtTheTimeOut) {
     // A stalled picture in each of three batches.
     constexpr int COUNT = 3 * OpenLoadCap::maxCountLoader;
     for (int index = 0; index < COUNT; ++index) {
@@ -214,8 +214,7 @@ TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndAtTheir
     EXPECT_LT(untilTheOthers, PICTURE_IDLE_TIMEOUT);
     EXPECT_EQ(reports.count("complete"), COUNT - 3);
     const Seconds untilAll = waitFor(COUNT);
-    EXPECT_LE(untilAll, PICTURE_IDLE_TIMEOUT + 2 * perBatch + 2s);
-    EXPECT_LT(untilAll, 2 * PICTURE_IDLE_TIMEOUT);
+    EXPECT_LE(untilAll, PICTURE_IDLE_TIMEOUT + 1s) << "the stalls of later batches end with the first";
     EXPECT_EQ(reports.count("error"), 3);
     EXPECT_EQ(OpenLoadCap::ofJobs()->openedLoaderCount(), 0);
 }
