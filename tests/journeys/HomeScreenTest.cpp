@@ -203,12 +203,17 @@ TEST_F(HomeScreen, LeavesNoLoadingBehindWhicheverRequestFails) {
 }
 
 TEST_F(HomeScreen, LeavesTheCellsOfBrokenPicturesBlank) {
-    service.inject("\\.(png|jpe?g)", Fault::garbage());
-    start();
-    EXPECT_EQ(picturesShown(), 0);
-    EXPECT_TRUE(withText("Coupe"));
-    EXPECT_THAT(alertTexts(), IsEmpty());
-    EXPECT_EQ(shown<FeaturedCarItemRenderer>()->glow()->alpha(), 0);
+    // A picture whose chunked answer broke off can come as a whole one.
+    for (const Fault& fault : {Fault::garbage(), Fault::truncated()}) {
+        service.inject("\\.(png|jpe?g)", fault);
+        start();
+        EXPECT_EQ(picturesShown(), 0);
+        EXPECT_TRUE(withText("Coupe"));
+        EXPECT_THAT(alertTexts(), IsEmpty());
+        EXPECT_EQ(shown<FeaturedCarItemRenderer>()->glow()->alpha(), 0);
+        kill();
+        service.heal();
+    }
 }
 
 TEST_F(HomeScreen, RefusesOversizedPicturesWithoutTheirMemoryAndStillOpensTheCar) {

@@ -352,6 +352,32 @@ TEST_F(HttpTest, AConnectionThatClosesBeforeTheWholeLengthIsATransportFailure) {
     EXPECT_EQ(fetch({.url = raw.url(), .method = "HEAD"}).status, 200);
 }
 
+TEST_F(HttpTest, AChunkedAnswerThatBreaksOffIsATransportFailureWheneverTheConnectionTellsOfIt) {
+    // Qt takes the close of the connection for the break nearly always, and for the end of the body now and then;
+    // nothing tells the two apart then, so what such an answer holds is checked where it is used.
+    constexpr int TRIES = 12;
+    const QByteArray head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n";
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"before the last chunk", head},
+        {"inside a chunk", head + "10\r\nabc"},
+        {"inside a chunk's size", head + "1"},
+    };
+    for (const auto& [name, bytes] : broken) {
+        int failures = 0;
+        for (int attempt = 0; attempt < TRIES; ++attempt) {
+            RawServer raw;
+            raw.answerWith(bytes);
+            const HttpResponse response = fetch({raw.url()});
+            if (response.isTransportFailure())
+                ++failures;
+            else
+                EXPECT_TRUE(QByteArray("helloabc").startsWith(response.body))
+                    << name << ": " << response.body.toStdString();
+        }
+        EXPECT_GT(failures, TRIES / 2) << name;
+    }
+}
+
 TEST_F(HttpTest, TextIsDecodedByTheCharsetOfItsContentType) {
     const QString russian = QString::fromUtf8("Привет, мир");
     QStringEncoder toCp1251("windows-1251");
