@@ -69,6 +69,7 @@ private:
     Batch m_batch = 0;
     /// Of this batch.
     int m_openCount = 0;
+    /// Of the loads of this batch, and some that have ended.
     std::vector<Callback<void()>> m_giveUps;
     /// Of the batches before it that were let go early.
     int m_letGoCount = 0;
