@@ -257,7 +257,9 @@ void BrandsScreenMediator::handleLanguageLoaded(const Language& language) {
     brandsScreen().closeLanguagePickerList();
     if (!restoreAhead())
         hideAlert();
-    updateSettings(language);
+    // A choice that the disk refused is not shown as the one kept.
+    if (!updateSettings(language))
+        selectStoredLanguage();
     sendNotification(LANGUAGE_CHANGED);
     httpClient().language = language;
     checkDataLoaded(Answer::Translation);
@@ -283,11 +285,11 @@ void BrandsScreenMediator::selectStoredLanguage() {
     brandsScreen().setSelectedLanguage(stored ? stored : languages.getLanguage(FALLBACK_LANGUAGE_CODE));
 }
 
-void BrandsScreenMediator::updateSettings(const Language& language) {
+bool BrandsScreenMediator::updateSettings(const Language& language) {
     auto& proxy = retrieveProxy<SettingsProxy>();
     Settings settings = proxy.currentSettings();
     settings.selectedLanguageCode = language.code;
-    proxy.update(settings);
+    return proxy.update(settings);
 }
 
 // The pending tuning. Its file stays until the tuning is on the screen, or has turned out to be of no use.

@@ -59,7 +59,8 @@ private:
     void handleLanguageLoadingFailed();
     void refreshSettings();
     void selectStoredLanguage();
-    void updateSettings(const Language& language);
+    /// False when the disk refused the settings.
+    bool updateSettings(const Language& language);
 
     // The pending tuning
     [[nodiscard]] bool restoreAhead() const;

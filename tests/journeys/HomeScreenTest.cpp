@@ -102,6 +102,30 @@ TEST_F(HomeScreen, KeepsItsLanguageWhenAnotherFailsToLoad) {
     EXPECT_EQ(storedLanguage(), "en-US");
 }
 
+TEST_F(HomeScreen, ShowsTheKeptLanguageWhenTheDiskRefusesTheChoice) {
+    // A folder in the place of its file makes the settings store refuse every write.
+    ASSERT_TRUE(QDir().mkpath(temporaryPath("storage/stores/settingsSharedObject_1.sqlite")));
+    const auto closeAlerts = [&] {
+        while (!alertTexts().isEmpty()) {
+            tapText(text("mob_alertsAndOverlays", "close"));
+            advance(1s);
+        }
+    };
+    start();
+    EXPECT_THAT(alertTexts(), testing::Contains(text("mob_alertsAndOverlays", "noEnoughDiskSpace")));
+    closeAlerts();
+    EXPECT_TRUE(withText("EN") && withText("Choose your model"));
+
+    pickLanguage("RU");
+    advance(1s);
+    EXPECT_THAT(alertTexts(), ElementsAre("Недостаточно свободного места."));
+    tapText("ЗАКРЫТЬ");
+    advance(1s);
+    EXPECT_TRUE(withText("EN"));
+    EXPECT_FALSE(withText("RU")) << "the picker shows the language kept";
+    EXPECT_NE(storedLanguage(), "ru-RU");
+}
+
 TEST_F(HomeScreen, TheLanguagePickedLastWinsWhicheverArrivesLast) {
     start();
     service.inject("translations/ru", Fault::stall());
@@ -179,12 +203,17 @@ TEST_F(HomeScreen, LeavesNoLoadingBehindWhicheverRequestFails) {
 }
 
 TEST_F(HomeScreen, LeavesTheCellsOfBrokenPicturesBlank) {
-    service.inject("\\.(png|jpe?g)", Fault::garbage());
-    start();
-    EXPECT_EQ(picturesShown(), 0);
-    EXPECT_TRUE(withText("Coupe"));
-    EXPECT_THAT(alertTexts(), IsEmpty());
-    EXPECT_EQ(shown<FeaturedCarItemRenderer>()->glow()->alpha(), 0);
+    // A picture whose chunked answer broke off can come as a whole one.
+    for (const Fault& fault : {Fault::garbage(), Fault::truncated()}) {
+        service.inject("\\.(png|jpe?g)", fault);
+        start();
+        EXPECT_EQ(picturesShown(), 0);
+        EXPECT_TRUE(withText("Coupe"));
+        EXPECT_THAT(alertTexts(), IsEmpty());
+        EXPECT_EQ(shown<FeaturedCarItemRenderer>()->glow()->alpha(), 0);
+        kill();
+        service.heal();
+    }
 }
 
 TEST_F(HomeScreen, RefusesOversizedPicturesWithoutTheirMemoryAndStillOpensTheCar) {

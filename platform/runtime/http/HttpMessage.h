@@ -55,6 +55,9 @@ struct HttpRequest {
     QString userAgent;
     /// Whether cookies are sent and stored. They are kept in memory only, for the run.
     bool manageCookies = false;
+    /// Is called on the application's thread when the request has moved (its head or more of its answer has come)
+    /// since the last look, a few times a second at most, so that its owner can tell one that stalls.
+    Callback<void()> moved;
     /// The request fails when nothing has moved for this long, by timers().
     Seconds idleTimeout = DEFAULT_IDLE_TIMEOUT;
     /// The request fails when it has not ended this long after it was sent, however its answer trickles in.

@@ -214,7 +214,7 @@ class HttpSession::Transfer {
 public:
     Transfer(HttpHandler handler, const HttpRequest& request)
         : m_handler(std::move(handler)), m_url(request.url), m_idleTimeout(request.idleTimeout),
-          m_deadline(request.deadline) {}
+          m_deadline(request.deadline), m_moved(request.moved) {}
     ~Transfer() {
         if (m_drop)
             m_drop(m_answered);
@@ -235,6 +235,10 @@ public:
     [[nodiscard]] const HttpHandler& handler() const { return m_handler; }
     [[nodiscard]] const QString& url() const { return m_url; }
     [[nodiscard]] const std::shared_ptr<std::atomic<int>>& activity() const { return m_activity; }
+    /// What is to be told that the request moved at the last look, if anything.
+    [[nodiscard]] Callback<void()> takeMovement() {
+        return std::exchange(m_hasMoved, false) ? m_moved : Callback<void()>();
+    }
 
     /// Also takes note of what has moved since the last look.
     [[nodiscard]] bool hasTimedOut() {
@@ -242,6 +246,7 @@ public:
         if (const int activity = m_activity->load(std::memory_order_relaxed); activity != m_seenActivity) {
             m_seenActivity = activity;
             m_lastActivity = now;
+            m_hasMoved = true;
         }
         return now - m_lastActivity >= m_idleTimeout || (m_deadline && now - m_sent >= *m_deadline);
     }
@@ -256,6 +261,8 @@ private:
     /// Counts the signs of life of the request, on whichever thread runs it.
     std::shared_ptr<std::atomic<int>> m_activity = std::make_shared<std::atomic<int>>(0);
     int m_seenActivity = 0;
+    Callback<void()> m_moved;
+    bool m_hasMoved = false;
     QObject m_receiver;
     std::unique_ptr<ReplyWatch> m_watch;
     std::function<void(bool answered)> m_drop;
@@ -380,12 +387,17 @@ std::unique_ptr<HttpSession::Transfer> HttpSession::take(TransferId id) {
 
 void HttpSession::checkTransfers() {
     std::vector<TransferId> over;
+    std::vector<Callback<void()>> moved;
     for (const auto& [id, transfer] : m_transfers) {
         if (!transfer->handler() || transfer->hasTimedOut())
             over.push_back(id);
+        else if (Callback<void()> report = transfer->takeMovement())
+            moved.push_back(std::move(report));
     }
     for (const TransferId id : over)
         finish(id, {.error = "TimeoutError"});
+    for (const Callback<void()>& report : moved)
+        guarded([&] { report(); });
 }
 
 } // namespace gearwick

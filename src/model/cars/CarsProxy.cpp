@@ -132,7 +132,7 @@ void CarsProxy::buildWhenComplete(Load& load) {
         retrieveProxy<UsersProxy>().changeCar(*m_loadedCar);
     } catch (const std::exception& error) {
         Logger::e("handleCarLoaded", error, NAME);
-        reportFailure(load, {.success = true});
+        reportFailure(load, true);
         return;
     }
     m_loadedCar->selectedBackground = load.background;
@@ -143,14 +143,15 @@ void CarsProxy::buildWhenComplete(Load& load) {
 
 void CarsProxy::abort(Load& load, const HttpResult& result) {
     httpClient().cancelAllRequests();
-    reportFailure(load, result);
+    reportFailure(load, result.success);
 }
 
-void CarsProxy::reportFailure(Load& load, const HttpResult& result) {
+void CarsProxy::reportFailure(Load& load, bool answerCame) {
     sendNotification(load.tuningJSON ? Notifications::CAR_TUNNING_LOADING_FAILED : Notifications::CAR_LOADING_FAILED);
-    // An answer that came but cannot be used would leave the editor empty without a word.
-    if (!std::exchange(load.isExplained, true))
-        reportUnreadableAnswer(result);
+    // An answer that came but cannot be used would leave the editor empty without a word. A failed request has had
+    // its alert from the client already.
+    if (!std::exchange(load.isExplained, true) && answerCame)
+        reportUnusableAnswer();
 }
 
 bool CarsProxy::hasCachedCar(const Car& car) const {

@@ -51,7 +51,8 @@ private:
     void takeComponents(Load& load, const HttpResult& result);
     void buildWhenComplete(Load& load);
     void abort(Load& load, const HttpResult& result);
-    void reportFailure(Load& load, const HttpResult& result);
+    /// `answerCame` when the failure lies in what the service answered, not in the request.
+    void reportFailure(Load& load, bool answerCame);
 
     std::shared_ptr<Car> m_loadedCar;
     Scope m_load{lifetime()};

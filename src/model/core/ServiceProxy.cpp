@@ -34,7 +34,11 @@ bool ServiceProxy::readList(const HttpResult& result, const std::function<void(c
 
 void ServiceProxy::reportUnreadableAnswer(const HttpResult& result) const {
     if (result.success)
-        httpClient().onError(HttpRequestLoader::transportFailureText());
+        reportUnusableAnswer();
+}
+
+void ServiceProxy::reportUnusableAnswer() const {
+    httpClient().onError(HttpRequestLoader::transportFailureText());
 }
 
 bool ServiceProxy::isConfirmed(const HttpResult& result) {

@@ -28,6 +28,8 @@ protected:
     /// Explains a successful answer that could not be used, such as a page in place of JSON, with the client's alert
     /// for a request without a network. A failed request has had its alert from the client already.
     void reportUnreadableAnswer(const HttpResult& result) const;
+    /// The same for answers that came but from which nothing can be built.
+    void reportUnusableAnswer() const;
 
     /// For the requests whose answer says nothing: whether it was a success with JSON or with no body, and so not the
     /// page of a captive portal.

@@ -20,8 +20,10 @@ KeyValueStore& store() {
 } // namespace
 
 Settings SettingsProxy::currentSettings() {
-    if (!store().value(SETTINGS).isObject())
-        update({.selectedLanguageCode = LanguagesProxy::defaultLanguageCode()});
+    // Defaults that the disk refuses still hold for the run, so that there is a language to ask for.
+    const Settings defaults{.selectedLanguageCode = LanguagesProxy::defaultLanguageCode()};
+    if (!store().value(SETTINGS).isObject() && !update(defaults))
+        return defaults;
     const QJsonValue stored = store().value(SETTINGS);
     return {stored[AUTOSCROLL].toBool(), stored[LANGUAGE_CODE].toString()};
 }

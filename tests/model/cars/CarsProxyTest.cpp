@@ -45,9 +45,11 @@ QByteArray tooDeep() {
 }
 
 TEST_F(CarsProxyTest, ABadDocumentFailsTheLoadOnceWithOneMessageAndTheNextTryWorks) {
+    // A chunked answer that breaks off, or whose chunk size is no number, can come as a whole one with the text before
+    // the break, or none.
     for (const char* document : {DESCRIPTION, COMPONENTS, "/cars/coupe"}) {
-        for (const Fault& fault :
-             {Fault::fail(), Fault::garbage(), Fault::cutShort(), Fault::portalPage(), Fault::answer(200, tooDeep())}) {
+        for (const Fault& fault : {Fault::fail(), Fault::garbage(), Fault::cutShort(), Fault::truncated(),
+                                   Fault::answer(200, ""), Fault::portalPage(), Fault::answer(200, tooDeep())}) {
             service.inject(document, fault);
             requestCar(tiny::COUPE);
             EXPECT_THAT(outcome(), ElementsAre("CarLoadingFailed")) << document;

@@ -295,16 +295,27 @@ TEST_F(HttpTest, ABodyThatGoesSilentMeetsTheIdleTimeoutAndOneThatTricklesTheDead
         RawServer raw;
         raw.answerWith(head + QByteArray(500, 'x'), true);
         answers.clear();
-        runtime().http().send({.url = raw.url(), .deadline = 90s}, recorder(lifetime()));
+        int moves = 0;
+        runtime().http().send({.url = raw.url(), .moved = {lifetime(), [&] { ++moves; }}, .deadline = 90s},
+                              recorder(lifetime()));
         ASSERT_TRUE(pumpUntil([&] { return raw.hasRequest(); }));
         Seconds waited = 0s;
+        int movesAtFirst = 0;
         for (; answers.empty() && waited < 2min; waited += 1s) {
             if (stall.bytesApart <= 1s || waited == 0s) {
                 raw.write("x");
                 pumpFor(30ms);
             }
             advanceWithoutSettling(1s);
+            if (waited == 0s)
+                movesAtFirst = moves;
         }
+        EXPECT_GE(movesAtFirst, 1) << stall.name;
+        // Its owner hears of each byte that came, and of nothing while none come.
+        if (stall.bytesApart <= 1s)
+            EXPECT_GE(moves - movesAtFirst, waited / 1s - 2) << stall.name;
+        else
+            EXPECT_EQ(moves, movesAtFirst) << stall.name;
         ASSERT_EQ(answers.size(), 1U) << stall.name;
         EXPECT_TRUE(answers[0].isTransportFailure()) << stall.name;
         EXPECT_NEAR(waited.count(), stall.endsAfter.count(), 1.5) << stall.name;
@@ -361,6 +372,32 @@ TEST_F(HttpTest, AConnectionThatClosesBeforeTheWholeLengthIsATransportFailure) {
     }
     raw.answerWith("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
     EXPECT_EQ(fetch({.url = raw.url(), .method = "HEAD"}).status, 200);
+}
+
+TEST_F(HttpTest, AChunkedAnswerThatBreaksOffIsATransportFailureWheneverTheConnectionTellsOfIt) {
+    // Qt takes the close of the connection for the break nearly always, and for the end of the body now and then;
+    // nothing tells the two apart then, so what such an answer holds is checked where it is used.
+    constexpr int TRIES = 12;
+    const QByteArray head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n";
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"before the last chunk", head},
+        {"inside a chunk", head + "10\r\nabc"},
+        {"inside a chunk's size", head + "1"},
+    };
+    for (const auto& [name, bytes] : broken) {
+        int failures = 0;
+        for (int attempt = 0; attempt < TRIES; ++attempt) {
+            RawServer raw;
+            raw.answerWith(bytes);
+            const HttpResponse response = fetch({raw.url()});
+            if (response.isTransportFailure())
+                ++failures;
+            else
+                EXPECT_TRUE(QByteArray("helloabc").startsWith(response.body))
+                    << name << ": " << response.body.toStdString();
+        }
+        EXPECT_GT(failures, TRIES / 2) << name;
+    }
 }
 
 TEST_F(HttpTest, TextIsDecodedByTheCharsetOfItsContentType) {

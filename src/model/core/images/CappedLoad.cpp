@@ -20,14 +20,16 @@ HttpRequest pictureRequest(const QString& url) {
 void CappedLoad::start(const std::shared_ptr<OpenLoadCap>& cap, Location location, Handler done) {
     cancel();
     m_done = std::move(done);
-    cap->open({m_scope.lifetime(), [this, turnGiver = std::weak_ptr(cap), location = std::move(location)] {
+    cap->open({m_scope.lifetime(),
+               [this, turnGiver = std::weak_ptr(cap), location = std::move(location)] {
                    m_countedBy = turnGiver.lock();
                    m_countedIn = m_countedBy->batch();
                    if (location.url.isEmpty() || (!location.file.isEmpty() && files().exists(location.file)))
                        read(location.file);
                    else
                        download(location.url);
-               }});
+               }},
+              {m_scope.lifetime(), [this] { giveUpIfQuiet(); }});
 }
 
 void CappedLoad::cancel() {
@@ -49,12 +51,23 @@ void CappedLoad::read(const QString& file) {
 
 void CappedLoad::download(const QString& url) {
     m_loader = URLLoaderObjects::getInstance().takeLoader();
-    m_loader->load(pictureRequest(url), {m_scope.lifetime(), [this](const HttpResponse& response) {
-                                             if (response.isSuccess())
-                                                 finish(StoredPicture{.bytes = response.body});
-                                             else
-                                                 finish(std::nullopt);
-                                         }});
+    m_movedAt = timers().now();
+    HttpRequest request = pictureRequest(url);
+    request.moved = {m_scope.lifetime(), [this] {
+                         m_movedAt = timers().now();
+                         m_countedBy->moved(m_countedIn);
+                     }};
+    m_loader->load(request, {m_scope.lifetime(), [this](const HttpResponse& response) {
+                                 if (response.isSuccess())
+                                     finish(StoredPicture{.bytes = response.body});
+                                 else
+                                     finish(std::nullopt);
+                             }});
+}
+
+void CappedLoad::giveUpIfQuiet() {
+    if (m_loader && timers().now() - m_movedAt >= OpenLoadCap::QUIET_BATCH_WAIT)
+        finish(std::nullopt);
 }
 
 void CappedLoad::finish(const std::optional<StoredPicture>& picture) {

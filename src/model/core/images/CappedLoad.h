@@ -1,16 +1,16 @@
 #pragma once
 
+#include "model/core/images/OpenLoadCap.h"
 #include "model/core/images/StoredPicture.h"
 #include "platform/runtime/http/HttpMessage.h"
 
 namespace gearwick {
 
 class HttpLoader;
-class OpenLoadCap;
 
 /// A picture download that receives nothing for this long fails, so that a stalled host holds up the pictures that
 /// can come, and the open-load cap, no longer than this.
-inline constexpr Seconds PICTURE_IDLE_TIMEOUT = 30s;
+inline constexpr Seconds PICTURE_IDLE_TIMEOUT = OpenLoadCap::STALL_TIME_OUT;
 
 /// The request with which every picture and packed file is downloaded. It may take `IMAGE_REQUESTS_TIMEOUT` in all.
 HttpRequest pictureRequest(const QString& url);
@@ -42,13 +42,16 @@ private:
     void read(const QString& file);
     void download(const QString& url);
     void finish(const std::optional<StoredPicture>& picture);
+    void giveUpIfQuiet();
 
     Scope m_scope;
     Handler m_done;
     /// Set while the load counts as open.
     std::shared_ptr<OpenLoadCap> m_countedBy;
-    std::uint64_t m_countedIn = 0;
+    OpenLoadCap::Batch m_countedIn = 0;
     std::shared_ptr<HttpLoader> m_loader;
+    /// When the download last moved.
+    Seconds m_movedAt{};
 };
 
 } // namespace gearwick

@@ -184,7 +184,36 @@ TEST_F(PictureJobs, AFullCapDrainsBeforeTheNextLoadStarts) {
     EXPECT_EQ(cap->openedLoaderCount(), 0);
 }
 
-TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndAtTheirOwnTimeOut) {
+TEST_F(PictureJobs, ADownloadThatKeepsReceivingHoldsItsBatchAndOneThatFallsSilentLetsItGo) {
+    constexpr int FULL = OpenLoadCap::maxCountLoader;
+    for (const bool trickles : {true, false}) {
+        SCOPED_TRACE(trickles ? "trickles" : "silent");
+        const QString path = QString("/cars/coupe/body/slow%1.png").arg(trickles);
+        cdn.on("GET", path,
+               {.body = test::scrambledPng(patternPicture(1), "slow.png"), .held = !trickles, .trickles = trickles});
+        startCaching(std::make_shared<PartMaterialImage>(cdn.url(path)));
+        for (int index = 1; index <= FULL; ++index)
+            startCaching(cdn.serveLayer(QString("b%1_%2.png").arg(trickles).arg(index), patternPicture(index)));
+        ASSERT_TRUE(pumpUntil([&] { return reports.size() == FULL - 1 && !runtime().workers().isBusy(); }));
+        const auto cap = OpenLoadCap::ofJobs();
+        const OpenLoadCap::Batch batch = cap->batch();
+
+        // Time stands still while the bytes come, as on a host that sends a few of them every quarter of a second.
+        for (Seconds waited{}; waited < 2 * OpenLoadCap::QUIET_BATCH_WAIT; waited += 0.25s) {
+            const auto until = std::chrono::steady_clock::now() + 60ms;
+            ASSERT_TRUE(pumpUntil([&] { return std::chrono::steady_clock::now() >= until; }));
+            advanceWithoutSettling(0.25s);
+        }
+        EXPECT_EQ(cap->batch() != batch, !trickles);
+        EXPECT_EQ(reports.size(), trickles ? FULL - 1 : FULL);
+        jobs.clear();
+        reports.clear();
+        settle();
+        ASSERT_EQ(cap->openedLoaderCount(), 0);
+    }
+}
+
+TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndTogetherAtTheTimeOut) {
     // A stalled picture in each of three batches.
     constexpr int COUNT = 3 * OpenLoadCap::maxCountLoader;
     for (int index = 0; index < COUNT; ++index) {
@@ -214,8 +243,7 @@ TEST_F(PictureJobs, StalledDownloadsHoldTheOthersBackForAFewSecondsAndEndAtTheir
     EXPECT_LT(untilTheOthers, PICTURE_IDLE_TIMEOUT);
     EXPECT_EQ(reports.count("complete"), COUNT - 3);
     const Seconds untilAll = waitFor(COUNT);
-    EXPECT_LE(untilAll, PICTURE_IDLE_TIMEOUT + 2 * perBatch + 2s);
-    EXPECT_LT(untilAll, 2 * PICTURE_IDLE_TIMEOUT);
+    EXPECT_LE(untilAll, PICTURE_IDLE_TIMEOUT + 1s) << "the stalls of later batches end with the first";
     EXPECT_EQ(reports.count("error"), 3);
     EXPECT_EQ(OpenLoadCap::ofJobs()->openedLoaderCount(), 0);
 }
