@@ -14,6 +14,7 @@
 #include "support/Pixels.h"
 #include "support/RuntimeFixture.h"
 #include "support/StageDriver.h"
+#include "view/components/cars/CarTile.h"
 
 namespace gearwick {
 namespace {
@@ -270,6 +271,32 @@ TEST_F(ImageViews, APictureFarBeyondWhatItsViewShowsIsRefusedBeforeItTakesMemory
             EXPECT_LT(pictureMemory().highWater(), MEBIBYTE);
         }
         EXPECT_EQ(pictureMemory().held(), 0);
+    }
+}
+
+TEST_F(ImageViews, ACarTileRefusesALayerFarBeyondTheCarsFrameBeforeItTakesMemory) {
+    constexpr qint64 MEBIBYTE = 1 << 20;
+    const struct {
+        QSize size;
+        bool isShown;
+    } cases[] = {{{4096, 4096}, false}, {{2500, 2500}, false}, {{4016, 1492}, true}, {{1004, 373}, true}};
+    for (const auto& [size, isShown] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        QImage picture(size, QImage::Format_Mono);
+        picture.fill(0);
+        const auto layer = servePartLayer(QString("a%1_0_0.png").arg(size.width()), picture);
+        pictureMemory().resetHighWater();
+        const auto tile = stage().addNew<CarTile>(0);
+        tile->finishedHandler = {lifetime(), [this] { reports.append("finished"); }};
+        ASSERT_TRUE(tile->setPicture(layer, NO_TINT));
+        tile->startLoading();
+        EXPECT_EQ(settledReports(), "finished");
+        ASSERT_EQ(tile->texture() != nullptr, isShown);
+        if (isShown)
+            EXPECT_EQ(tile->texture()->pixelSize(), size);
+        else
+            EXPECT_LT(pictureMemory().highWater(), MEBIBYTE) << "the pixels of a refused picture were taken";
+        tile->dispose();
     }
 }
 
