@@ -206,10 +206,14 @@ TEST_F(HttpTest, AnAnswerThatOutgrowsItsMemoryOnTheWireOrWhenInflatedFailsAndGiv
                   isGzipped ? TestServer::Response{.body = gzipped(body), .headers = {{"Content-Encoding", "gzip"}}}
                             : TestServer::Response{.body = body});
         memory.resetHighWater();
-        const HttpResponse response = fetch({.url = server.url("/picture"), .memory = &memory});
-        EXPECT_EQ(response.status, status) << name;
-        EXPECT_EQ(response.error, status == 0 ? "OverBudget" : "") << name;
-        EXPECT_EQ(response.body.size(), status == 0 ? 0 : bodyBytes) << name;
+        std::optional<HttpResponse> response = fetch({.url = server.url("/picture"), .budget = &memory});
+        EXPECT_EQ(response->status, status) << name;
+        EXPECT_EQ(response->error, status == 0 ? "OverBudget" : "") << name;
+        EXPECT_EQ(response->body.size(), status == 0 ? 0 : bodyBytes) << name;
+        // A whole body counts for as long as the answer is kept.
+        EXPECT_EQ(memory.held(), 512 * KIBIBYTE + (status == 0 ? 0 : response->body.capacity())) << name;
+        response.reset();
+        answers.clear();
         EXPECT_EQ(memory.held(), 512 * KIBIBYTE) << name;
         EXPECT_LE(memory.highWater(), 1024 * KIBIBYTE) << name;
     }

@@ -14,7 +14,7 @@ HttpRequest pictureRequest(const QString& url) {
             .idleTimeout = PICTURE_IDLE_TIMEOUT,
             .deadline = std::chrono::milliseconds(constants().IMAGE_REQUESTS_TIMEOUT),
             .isBulk = true,
-            .memory = &pictureMemory()};
+            .budget = &pictureMemory()};
 }
 
 void CappedLoad::start(const std::shared_ptr<OpenLoadCap>& cap, Location location, Handler done) {
@@ -49,12 +49,13 @@ void CappedLoad::read(const QString& file) {
 
 void CappedLoad::download(const QString& url) {
     m_loader = URLLoaderObjects::getInstance().takeLoader();
-    m_loader->load(pictureRequest(url), {m_scope.lifetime(), [this](const HttpResponse& response) {
-                                             if (response.isSuccess())
-                                                 finish(StoredPicture{.bytes = response.body});
-                                             else
-                                                 finish(std::nullopt);
-                                         }});
+    m_loader->load(pictureRequest(url),
+                   {m_scope.lifetime(), [this](const HttpResponse& response) {
+                        if (response.isSuccess())
+                            finish(StoredPicture{.bytes = response.body, .downloaded = response.held});
+                        else
+                            finish(std::nullopt);
+                    }});
 }
 
 void CappedLoad::finish(const std::optional<StoredPicture>& picture) {

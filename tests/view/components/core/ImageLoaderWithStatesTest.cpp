@@ -8,6 +8,7 @@
 #include "model/parts/PartMaterialImage.h"
 #include "model/parts/PartSlot.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/pictures/PictureMemory.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/ModelPictureCdn.h"
@@ -297,6 +298,34 @@ TEST_F(ImageViews, ACarTileRefusesALayerFarBeyondTheCarsFrameBeforeItTakesMemory
         else
             EXPECT_LT(pictureMemory().highWater(), MEBIBYTE) << "the pixels of a refused picture were taken";
         tile->dispose();
+    }
+}
+
+TEST_F(ImageViews, AFinishedDownloadCountsInThePictureMemoryUntilItsDecodingTakesOver) {
+    QImage noise(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x + y * 31) % 255));
+    }
+    const qint64 pngBytes = encodePng(noise).size();
+    for (const bool isLayer : {false, true}) {
+        SCOPED_TRACE(isLayer ? "a car's layer" : "a URL");
+        // Uploads have yet to make room, so each decoding waits on its worker.
+        std::optional<PictureMemory::Share> decoded =
+            pictureMemory().forDecoding(PictureMemory::BUDGET - PictureMemory::DOWNLOAD_SHARE);
+        const auto view = addView();
+        if (isLayer)
+            view->setPersistentImageProvider(servePartLayer(QString("n%1_0_0.png").arg(int(isLayer)), noise));
+        else
+            view->setSource(serveLogo("noise.png", noise)->imageURL);
+        ASSERT_TRUE(pumpUntil([] { return runtime().http().openRequestCount() == 0; }));
+        EXPECT_GE(pictureMemory().held() - decoded->bytes(), pngBytes) << "the bytes that wait went uncounted";
+
+        decoded.reset();
+        settle();
+        ASSERT_NE(view->texture(), nullptr);
+        EXPECT_EQ(view->texture()->pixelSize(), noise.size());
+        EXPECT_EQ(pictureMemory().held(), 0);
     }
 }
 
