@@ -44,8 +44,10 @@ public:
     [[nodiscard]] qint64 bytes() const { return m_bytes; }
     /// Grows or shrinks the claim to `bytes`. False, with the claim as it was, when the budget has no room.
     [[nodiscard]] bool resize(qint64 bytes) {
-        if (!m_budget || bytes == m_bytes || !m_budget->claim(bytes - m_bytes))
-            return !m_budget || bytes == m_bytes;
+        if (!m_budget || bytes == m_bytes)
+            return true;
+        if (!m_budget->claim(bytes - m_bytes))
+            return false;
         m_bytes = bytes;
         return true;
     }
