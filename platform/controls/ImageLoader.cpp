@@ -181,12 +181,14 @@ void ImageLoader::releaseTexture() {
 
 void ImageLoader::fetch(const QString& url) {
     const auto handleResponse = [this](const HttpResponse& response) {
-        if (response.isSuccess())
-            startDecoding(decodeRequestFor(response.body));
-        else
+        if (response.isSuccess()) {
+            DecodeRequest request = decodeRequestFor(response.body);
+            request.downloaded = response.held;
+            startDecoding(std::move(request));
+        } else
             loadFailed();
     };
-    m_http.load({.url = url, .deadline = URL_DEADLINE, .isBulk = true, .memory = &pictureMemory()},
+    m_http.load({.url = url, .deadline = URL_DEADLINE, .isBulk = true, .budget = &pictureMemory()},
                 {m_load.lifetime(), handleResponse});
 }
 

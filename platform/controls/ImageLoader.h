@@ -91,8 +91,9 @@ protected:
     /// How the bytes of a source are to be decoded; an override may add a scale.
     [[nodiscard]] virtual DecodeRequest decodeRequestFor(QByteArray bytes) const;
     /// The most pixels that a picture for this loader may have: more would be far beyond what it can show, and is
-    /// refused before it takes any memory. A loader whose size is not set takes up to MAX_SHOWN_PICTURE_PIXELS.
-    [[nodiscard]] qint64 pictureLimit() const;
+    /// refused before it takes any memory. A loader whose size is not set takes up to MAX_SHOWN_PICTURE_PIXELS, unless
+    /// an override knows better what it can show.
+    [[nodiscard]] virtual qint64 pictureLimit() const;
     /// Calls replaceTexture(), now or from the texture queue. A subclass that decodes by itself may call it too.
     virtual void pictureDecoded(const QImage& picture);
     /// Hides the picture and sends LOAD_ERROR.

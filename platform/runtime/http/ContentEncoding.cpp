@@ -27,11 +27,13 @@ std::optional<QByteArray> inflated(const QByteArray& body, int windowBits, qsize
     while (result.size() <= limit) {
         const qsizetype written = result.size();
         if (result.capacity() < written + CHUNK) {
-            // Grown here, so that what is asked for is what is taken.
+            // Grown here, so that what is asked for is what is taken: the old buffer and the new one for a moment.
             const qsizetype capacity = std::max(result.capacity() * 2, written + CHUNK);
-            if (room && !room(capacity))
+            if (room && !room(result.capacity() + capacity))
                 return std::nullopt;
             result.reserve(capacity);
+            if (room)
+                (void)room(result.capacity());
         }
         result.resize(written + CHUNK);
         stream.next_out = reinterpret_cast<Bytef*>(result.data() + written);

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/http/ByteBudget.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 // What goes to an HTTP server and what comes back.
 
 namespace gearwick {
-
-class PictureMemory;
 
 struct HttpHeader {
     QString name;
@@ -65,9 +65,9 @@ struct HttpRequest {
     /// One of the many downloads that may take long, such as pictures. They go over connections of their own, so that
     /// they never hold up the other requests.
     bool isBulk = false;
-    /// When set, the answer's bytes count against it while they arrive, and the request fails as a transport failure
-    /// ("OverBudget") when it has no room for them.
-    PictureMemory* memory = nullptr;
+    /// When set, the answer's bytes count against it while they arrive and are inflated, and then for as long as the
+    /// response's `held` is kept. The request fails as a transport failure ("OverBudget") when it has no room for them.
+    ByteBudget* budget = nullptr;
 
     /// Adds the fields to the URL's query when the method is "GET"; else they become a form-encoded body.
     void setFields(const FormFields& fields);
@@ -83,6 +83,9 @@ struct HttpResponse {
     QByteArray body;
     /// Says what the transport failure was, for logs. It never holds the URL.
     QString error;
+    /// Of a request with a budget: keeps the body counted against it. Whoever keeps the bytes until they are used
+    /// keeps this with them.
+    std::shared_ptr<ByteClaim> held;
 
     [[nodiscard]] bool isTransportFailure() const { return status == 0; }
     /// Whether the status is one of 200 to 299.

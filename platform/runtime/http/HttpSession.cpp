@@ -2,7 +2,6 @@
 
 #include "platform/runtime/UncaughtErrors.h"
 #include "platform/runtime/http/ContentEncoding.h"
-#include "platform/runtime/pictures/PictureMemory.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -76,8 +75,8 @@ bool isTransportError(QNetworkReply::NetworkError error) {
            error == QNetworkReply::ProtocolFailure || error == QNetworkReply::ProtocolUnknownError;
 }
 
-/// `memory` counts the body as it is decoded.
-HttpResponse responseOf(QNetworkReply& reply, PictureMemory::Share& memory) {
+/// `memory` counts the body as it is inflated, and goes with a whole answer.
+HttpResponse responseOf(QNetworkReply& reply, ByteClaim& memory) {
     HttpResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
     const bool successWithError = response.isSuccess() && reply.error() != QNetworkReply::NoError;
     // Qt's own error text would quote the URL, which may hold a token.
@@ -97,6 +96,10 @@ HttpResponse responseOf(QNetworkReply& reply, PictureMemory::Share& memory) {
     if (!body)
         return {.error = hasRoom ? "BrokenContentEncoding" : "OverBudget"};
     response.body = *body;
+    // What came over the wire goes with this call; the body's buffer stays.
+    (void)memory.resize(response.body.capacity());
+    if (memory.hasBudget())
+        response.held = std::make_shared<ByteClaim>(std::move(memory));
     return response;
 }
 
@@ -105,9 +108,9 @@ HttpResponse responseOf(QNetworkReply& reply, PictureMemory::Share& memory) {
 class ReplyWatch {
 public:
     /// Gets the answer, and the memory that holds its body so far.
-    using Done = std::function<void(const HttpResponse& response, PictureMemory::Share memory)>;
+    using Done = std::function<void(const HttpResponse& response, ByteClaim memory)>;
 
-    ReplyWatch(QNetworkReply* reply, PictureMemory::Share memory, std::shared_ptr<std::atomic<int>> activity, Done done)
+    ReplyWatch(QNetworkReply* reply, ByteClaim memory, std::shared_ptr<std::atomic<int>> activity, Done done)
         : m_reply(reply), m_memory(std::move(memory)), m_activity(std::move(activity)), m_done(std::move(done)) {
         const auto noteActivity = [this] { m_activity->fetch_add(1, std::memory_order_relaxed); };
         if (reply->operation() == QNetworkAccessManager::PostOperation ||
@@ -177,7 +180,7 @@ private:
     /// Owned by the network manager.
     QNetworkReply* m_reply;
     /// What the answer holds so far.
-    PictureMemory::Share m_memory;
+    ByteClaim m_memory;
     std::shared_ptr<std::atomic<int>> m_activity;
     Done m_done;
     QObject m_receiver;
@@ -307,8 +310,8 @@ void HttpSession::startOnMainLane(TransferId id, Transfer& transfer, const HttpR
         m_mainLane = std::make_unique<Lane>();
     QNetworkReply* reply = startReply(m_mainLane->network, toNetworkRequest(request, url, m_defaultUserAgent), request);
     transfer.follow(std::make_unique<ReplyWatch>(
-        reply, request.memory ? request.memory->forDownload() : PictureMemory::Share(), transfer.activity(),
-        [this, id](const HttpResponse& response, const PictureMemory::Share&) { finish(id, response); }));
+        reply, ByteClaim(request.budget), transfer.activity(),
+        [this, id](const HttpResponse& response, const ByteClaim&) { finish(id, response); }));
 }
 
 HttpSession::BulkLane& HttpSession::freeBulkLane() {
@@ -327,10 +330,10 @@ void HttpSession::startOnBulkLane(TransferId id, Transfer& transfer, const HttpR
     ++lane.openCount;
     // Posted to the receiver, the answer is dropped with the session; its memory goes back after its handler has run.
     QObject* receiver = m_receiver.get();
-    const auto answer = [this, id, receiver](const HttpResponse& response, PictureMemory::Share memory) {
+    const auto answer = [this, id, receiver](const HttpResponse& response, ByteClaim memory) {
         QMetaObject::invokeMethod(
             receiver,
-            [this, id, response, memory = std::make_shared<PictureMemory::Share>(std::move(memory))] {
+            [this, id, response, memory = std::make_shared<ByteClaim>(std::move(memory))] {
                 if (const auto open = m_transfers.find(id); open != m_transfers.end())
                     open->second->noteAnswered();
                 finish(id, response);
@@ -338,9 +341,7 @@ void HttpSession::startOnBulkLane(TransferId id, Transfer& transfer, const HttpR
             Qt::QueuedConnection);
     };
     lane.thread.post([&lane, id, request, url, userAgent = m_defaultUserAgent, activity = transfer.activity(),
-                      memory = std::make_shared<PictureMemory::Share>(request.memory ? request.memory->forDownload()
-                                                                                     : PictureMemory::Share()),
-                      answer] {
+                      memory = std::make_shared<ByteClaim>(request.budget), answer] {
         // What has been answered goes when the lane is next used, outside the signals of its reply.
         std::erase_if(lane.requests, [](const auto& open) { return open.second->hasEnded(); });
         QNetworkReply* reply = startReply(*lane.network, toNetworkRequest(request, url, userAgent), request);

@@ -20,7 +20,7 @@ qint64 bytesOf(QSize size) {
     return qint64{size.width()} * size.height() * BYTES_PER_PIXEL;
 }
 
-DecodeResult decode(QByteArray bytes, const DecodeRequest& request) {
+DecodeResult decode(QByteArray bytes, DecodeRequest& request) {
     if (request.prepare)
         request.prepare(bytes);
     const QSize claimed = claimedPictureSize(bytes);
@@ -30,6 +30,7 @@ DecodeResult decode(QByteArray bytes, const DecodeRequest& request) {
     const bool scales = request.scale < 1;
     const QSize size = scales ? scaledSize(claimed, request.scale) : claimed;
     PictureMemory::Share share = pictureMemory().forDecoding(bytesOf(claimed) + (scales ? bytesOf(size) : 0));
+    request.downloaded.reset();
     QImage picture = decodePicture(bytes, request.orientation);
     if (picture.isNull())
         return {.status = DecodeResult::Status::Undecodable};
@@ -51,7 +52,9 @@ void decodeInBackground(DecodeRequest request, Callback<void(const DecodeResult&
         std::optional<QByteArray> bytes = readFile ? readFile() : std::move(request.bytes);
         if (!bytes)
             return {.status = DecodeResult::Status::Unreadable};
-        return decode(std::move(*bytes), request);
+        DecodeResult result = decode(std::move(*bytes), request);
+        request.downloaded.reset();
+        return result;
     };
     Lifetime owner = done.lifetime();
     if (!waitsForTexture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Callback.h"
+#include "platform/runtime/http/ByteBudget.h"
 #include "platform/runtime/pictures/PictureCodec.h"
 
 namespace gearwick {
@@ -20,6 +21,9 @@ struct DecodeRequest {
     /// Whether the pixels stay in pictureMemory() after `done` until they are settled or let go, as those of a
     /// picture on its way to a texture do. Otherwise they count only until `done`.
     bool waitsForTexture = false;
+    /// What holds the bytes in pictureMemory() since their download. Let go as soon as the decoding has taken room for
+    /// the pixels, or has refused them.
+    std::shared_ptr<ByteClaim> downloaded;
 };
 
 struct DecodeResult {

@@ -53,9 +53,10 @@ bool PictureMemory::change(qint64 bytes, Share::Kind kind, bool waits) {
         case Share::Kind::Download:
             return m_decoded + m_downloading + bytes <= m_budget;
         case Share::Kind::Decoded:
-            // Within the one budget with the downloads; one picture larger than the decoded share may come alone.
-            return m_decoded + m_downloading + bytes <= m_budget &&
-                   (m_decoded == 0 || m_decoded + bytes <= m_budget - m_downloadShare);
+            // Within the one budget with the downloads, or alone. Uploads always make room in the end, and finished
+            // downloads only once they are decoded.
+            return m_decoded == 0 ||
+                   (m_decoded + m_downloading + bytes <= m_budget && m_decoded + bytes <= m_budget - m_downloadShare);
         case Share::Kind::Texture:
             return m_textures + bytes <= m_textureBudget;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/http/ByteBudget.h"
+
 #include <QImage>
 
 #include <condition_variable>
@@ -10,17 +12,18 @@
 
 namespace gearwick {
 
-/// What outside pictures may hold in memory at once: the bytes of picture downloads under way, and decoded pictures
-/// from the moment their pixels are taken until they are settled (have become a texture) or are let go. Get it from
-/// pictureMemory(). Safe on any thread.
+/// What outside pictures may hold in memory at once: the bytes of picture downloads from their first byte until their
+/// decoding takes over, and decoded pictures from the moment their pixels are taken until they are settled (have
+/// become a texture) or are let go. Get it from pictureMemory(). Safe on any thread.
 ///
 /// Of the budget, downloads may fill all; decoded pictures may fill all but DOWNLOAD_SHARE, so that a burst of decoding
-/// never fails a download. A decoding that finds no room waits on its worker until uploads make some. A picture larger
-/// than its share waits until no other decoded picture is held, and is then let in alone.
+/// never fails a download. A decoding that finds no room waits on its worker until uploads make some. While no other
+/// decoded picture is held, a decoding goes on at once, however large, so that the downloads that wait for it never
+/// hold it back for good.
 ///
 /// The textures made from outside pictures have a budget of their own, TEXTURE_BUDGET, for as long as they are shown;
 /// a picture that finds no room there is not shown.
-class PictureMemory {
+class PictureMemory final : public ByteBudget {
 public:
     static constexpr qint64 BUDGET = qint64{256} << 20;
     /// What decoded pictures leave to downloads.
@@ -60,6 +63,8 @@ public:
 
     /// An empty share for a download, to be grown as its bytes arrive.
     Share forDownload() { return {this, 0, Share::Kind::Download}; }
+    /// Of downloads, which count from their first byte until their decoding takes over, or they are let go.
+    [[nodiscard]] bool claim(qint64 bytes) override { return change(bytes, Share::Kind::Download, false); }
     /// Waits until the decoded pictures leave room for `bytes`. Call it on a worker only.
     Share forDecoding(qint64 bytes);
     /// For the texture of a decoded picture, as long as it is shown; nothing when the textures have no room for it.

@@ -20,7 +20,10 @@ void MaterialGwkProvider::fetchFrame(int frameIndex, const std::shared_ptr<OpenL
     if (std::exchange(m_step, Step::Downloading) == Step::Downloading)
         return;
     m_download.start(cap, {.url = m_url}, {lifetime(), [this](const std::optional<StoredPicture>& file) {
-                                               decrypteGWKfile(file ? file->bytes : QByteArray());
+                                               if (file)
+                                                   decrypteGWKfile(file->bytes, file->downloaded);
+                                               else
+                                                   decrypteGWKfile({});
                                            }});
 }
 
@@ -32,7 +35,7 @@ void MaterialGwkProvider::dropCancelledWaiters() {
     }
 }
 
-bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes) {
+bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes, const std::shared_ptr<ByteClaim>& downloaded) {
     if (m_step != Step::Downloading)
         return false;
     const auto pin = lifetime().pin();
@@ -44,7 +47,7 @@ bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes) {
         // Of two entries for one frame the first is the one in the cache file, so its name has to stay.
         const int frameIndex = FrameName::parse(name).frameIndex;
         if (!frames.contains(frameIndex))
-            frames[frameIndex] = keepEntry(frameIndex, name, data);
+            frames[frameIndex] = keepEntry(frameIndex, name, data, downloaded);
     }
 
     // Everything is settled before anyone is told, since a waiter may ask for the next frame at once.
@@ -54,14 +57,15 @@ bool MaterialGwkProvider::decrypteGWKfile(const QByteArray& bytes) {
     return file.isComplete;
 }
 
-StoredPicture MaterialGwkProvider::keepEntry(int frameIndex, const QString& name, const QByteArray& data) {
+StoredPicture MaterialGwkProvider::keepEntry(int frameIndex, const QString& name, const QByteArray& data,
+                                             const std::shared_ptr<ByteClaim>& downloaded) {
     const QString path = PartMaterialImage::nameOfFrameFileByGWKurl(m_url, frameIndex);
     const bool isSaved = files().exists(path) || BitmapDataUtil::saveImageBytes(data, path);
     if (const auto record = m_frames.find(frameIndex); record != m_frames.end()) {
         record->second.applyEntryOffset(name);
         saveNameOfImage(name, path);
     }
-    return {.bytes = data, .entryName = name, .isSaved = isSaved};
+    return {.bytes = data, .entryName = name, .isSaved = isSaved, .downloaded = downloaded};
 }
 
 void MaterialGwkProvider::frameFoundInCache(int frameIndex, const QString& entryName) {

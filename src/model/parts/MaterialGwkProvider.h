@@ -32,8 +32,8 @@ public:
     void dropCancelledWaiters();
 
     /// Reads the downloaded file and answers every waiter. False when no download was expected, and when the file is
-    /// refused or cut short; the frames before the cut still count.
-    bool decrypteGWKfile(const QByteArray& bytes);
+    /// refused or cut short; the frames before the cut still count. `downloaded` goes with every frame.
+    bool decrypteGWKfile(const QByteArray& bytes, const std::shared_ptr<ByteClaim>& downloaded = {});
 
     /// A frame has been read back from its cache file: its record gets the offset in its entry name.
     void frameFoundInCache(int frameIndex, const QString& entryName);
@@ -48,7 +48,8 @@ private:
         CappedLoad::Handler handler;
     };
 
-    StoredPicture keepEntry(int frameIndex, const QString& name, const QByteArray& data);
+    StoredPicture keepEntry(int frameIndex, const QString& name, const QByteArray& data,
+                            const std::shared_ptr<ByteClaim>& downloaded);
 
     QString m_url;
     Step m_step = Step::None;

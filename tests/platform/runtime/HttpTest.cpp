@@ -6,6 +6,7 @@
 #include "support/RuntimeFixture.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QStringEncoder>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QtEndian>
 
 namespace gearwick::test {
@@ -206,14 +208,45 @@ TEST_F(HttpTest, AnAnswerThatOutgrowsItsMemoryOnTheWireOrWhenInflatedFailsAndGiv
                   isGzipped ? TestServer::Response{.body = gzipped(body), .headers = {{"Content-Encoding", "gzip"}}}
                             : TestServer::Response{.body = body});
         memory.resetHighWater();
-        const HttpResponse response = fetch({.url = server.url("/picture"), .memory = &memory});
-        EXPECT_EQ(response.status, status) << name;
-        EXPECT_EQ(response.error, status == 0 ? "OverBudget" : "") << name;
-        EXPECT_EQ(response.body.size(), status == 0 ? 0 : bodyBytes) << name;
+        std::optional<HttpResponse> response = fetch({.url = server.url("/picture"), .budget = &memory});
+        EXPECT_EQ(response->status, status) << name;
+        EXPECT_EQ(response->error, status == 0 ? "OverBudget" : "") << name;
+        EXPECT_EQ(response->body.size(), status == 0 ? 0 : bodyBytes) << name;
+        // A whole body counts for as long as the answer is kept.
+        EXPECT_EQ(memory.held(), 512 * KIBIBYTE + (status == 0 ? 0 : response->body.capacity())) << name;
+        response.reset();
+        answers.clear();
         EXPECT_EQ(memory.held(), 512 * KIBIBYTE) << name;
         EXPECT_LE(memory.highWater(), 1024 * KIBIBYTE) << name;
     }
     EXPECT_EQ(fetch({.url = server.url("/picture")}).body.size(), 4096 * KIBIBYTE);
+}
+
+TEST_F(HttpTest, ABulkAnswerIsCountedAndInflatedOffTheApplicationsThread) {
+    /// Has room for anything, and notes where it grows.
+    struct Budget final : ByteBudget {
+        bool claim(qint64 bytes) override {
+            held += bytes;
+            if (bytes > 0 && QThread::currentThread() == QCoreApplication::instance()->thread())
+                grewOnTheApplicationsThread = true;
+            return true;
+        }
+        std::atomic<qint64> held = 0;
+        std::atomic<bool> grewOnTheApplicationsThread = false;
+    };
+    const QByteArray body(8 << 20, 'x');
+    server.on("GET", "/inflates", {.body = gzipped(body), .headers = {{"Content-Encoding", "gzip"}}});
+    for (const bool isBulk : {true, false}) {
+        Budget budget;
+        std::optional<HttpResponse> response =
+            fetch({.url = server.url("/inflates"), .isBulk = isBulk, .budget = &budget});
+        EXPECT_EQ(response->body, body);
+        EXPECT_EQ(budget.grewOnTheApplicationsThread, !isBulk);
+        EXPECT_GE(budget.held, body.size());
+        response.reset();
+        answers.clear();
+        EXPECT_EQ(budget.held, 0);
+    }
 }
 
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {

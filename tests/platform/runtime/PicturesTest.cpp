@@ -180,5 +180,27 @@ TEST_F(PicturesTest, PicturesOnTheirWayToTexturesWaitForRoomUntilOthersAreSettle
     EXPECT_LE(pictureMemory().highWater(), PictureMemory::BUDGET - PictureMemory::DOWNLOAD_SHARE);
 }
 
+TEST_F(PicturesTest, ADecodingThatTheDownloadsCrowdOutGoesOnAloneAndTheNextWaitsForIt) {
+    // Finished downloads give their room back only once their decoding has begun.
+    PictureMemory::Share downloads = pictureMemory().forDownload();
+    ASSERT_TRUE(downloads.resize(PictureMemory::BUDGET));
+    const QByteArray png = flatPng(64);
+    std::vector<QImage> arrived;
+    for (int index = 0; index < 2; ++index) {
+        decodeInBackground({.bytes = png, .waitsForTexture = true},
+                           {lifetime(), [&](const DecodeResult& decoded) { arrived.push_back(decoded.picture); }});
+    }
+    const QDeadlineTimer awhile(500);
+    ASSERT_TRUE(pumpUntil([&] { return arrived.size() == 2 || awhile.hasExpired(); }));
+    ASSERT_EQ(arrived.size(), 1U);
+
+    pictureMemory().settle(arrived.front());
+    ASSERT_TRUE(pumpUntil([&] { return arrived.size() == 2; }));
+    downloads.release();
+    arrived.clear();
+    settle();
+    EXPECT_EQ(pictureMemory().held(), 0);
+}
+
 } // namespace
 } // namespace gearwick::test

@@ -14,7 +14,7 @@ HttpRequest pictureRequest(const QString& url) {
             .idleTimeout = PICTURE_IDLE_TIMEOUT,
             .deadline = std::chrono::milliseconds(constants().IMAGE_REQUESTS_TIMEOUT),
             .isBulk = true,
-            .memory = &pictureMemory()};
+            .budget = &pictureMemory()};
 }
 
 void CappedLoad::start(const std::shared_ptr<OpenLoadCap>& cap, Location location, Handler done) {
@@ -59,7 +59,7 @@ void CappedLoad::download(const QString& url) {
                      }};
     m_loader->load(request, {m_scope.lifetime(), [this](const HttpResponse& response) {
                                  if (response.isSuccess())
-                                     finish(StoredPicture{.bytes = response.body});
+                                     finish(StoredPicture{.bytes = response.body, .downloaded = response.held});
                                  else
                                      finish(std::nullopt);
                              }});

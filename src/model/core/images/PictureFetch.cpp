@@ -83,7 +83,8 @@ void PictureFetch::decodeNow(const std::shared_ptr<PersistentImageProvider>& sou
     DecodeRequest request{.bytes = stored.bytes,
                           .scale = decoding.scale,
                           .maxPixels = decoding.maxPixels,
-                          .waitsForTexture = decoding.waitsForTexture};
+                          .waitsForTexture = decoding.waitsForTexture,
+                          .downloaded = stored.downloaded};
     if (decoding.descramble)
         request.prepare = BitmapDataUtil::descrambler(source->remoteUrl(), stored.entryName);
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/runtime/http/ByteBudget.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace gearwick {
 
@@ -12,6 +16,8 @@ struct StoredPicture {
     QString entryName;
     /// Whether the bytes are in the picture's cache file.
     bool isSaved = false;
+    /// Of a download: keeps the bytes counted in the picture memory until their decoding takes over, or they go.
+    std::shared_ptr<ByteClaim> downloaded;
 };
 
 } // namespace gearwick

@@ -10,7 +10,7 @@ void XelBitmapDataLoader::download(const QString& url, Handler complete) {
     m_complete = std::move(complete);
     m_loader.load(pictureRequest(url), {m_download.renew(), [this](const HttpResponse& response) {
                                             if (response.isSuccess())
-                                                decode(response.body);
+                                                decode(response.body, response.held);
                                             else
                                                 finish({});
                                         }});
@@ -21,8 +21,8 @@ void XelBitmapDataLoader::cancel() {
     m_loader.close();
 }
 
-void XelBitmapDataLoader::decode(const QByteArray& bytes) {
-    decodeInBackground({.bytes = bytes, .maxPixels = MAX_SHOWN_PICTURE_PIXELS},
+void XelBitmapDataLoader::decode(const QByteArray& bytes, std::shared_ptr<ByteClaim> downloaded) {
+    decodeInBackground({.bytes = bytes, .maxPixels = MAX_SHOWN_PICTURE_PIXELS, .downloaded = std::move(downloaded)},
                        {m_download.lifetime(), [this](const DecodeResult& result) { finish(result.picture); }});
 }
 

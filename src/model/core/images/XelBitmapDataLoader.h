@@ -18,7 +18,7 @@ public:
     void cancel();
 
 private:
-    void decode(const QByteArray& bytes);
+    void decode(const QByteArray& bytes, std::shared_ptr<ByteClaim> downloaded);
     void finish(const QImage& picture);
 
     QString m_url;

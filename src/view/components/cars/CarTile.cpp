@@ -2,6 +2,7 @@
 
 #include "model/parts/PartMaterial.h"
 #include "model/parts/PartMaterialImage.h"
+#include "view/components/cars/SnapshotCapture.h"
 
 namespace gearwick {
 
@@ -53,6 +54,11 @@ void CarTile::setOrigin(QPointF origin) {
     ax = origin.x();
     ay = origin.y();
     moveToPicture();
+}
+
+qint64 CarTile::pictureLimit() const {
+    const QSize frame = SnapshotCapture::PICTURE_SIZE;
+    return std::max(MIN_PICTURE_PIXELS, PICTURE_PIXELS_PER_SHOWN_PIXEL * frame.width() * frame.height());
 }
 
 bool CarTile::isSelectable() const {

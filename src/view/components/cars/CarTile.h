@@ -36,6 +36,11 @@ public:
     /// Whether the tile rises and sinks with the suspension.
     bool isSprung = false;
 
+protected:
+    /// A layer picture covers at most one camera frame of the car, which is SnapshotCapture::PICTURE_SIZE at the
+    /// layers' own resolution; a picture of more than PICTURE_PIXELS_PER_SHOWN_PIXEL times that is refused.
+    [[nodiscard]] qint64 pictureLimit() const override;
+
 private:
     enum class State { Missing, Awaited, Shown };
 

@@ -8,12 +8,14 @@
 #include "model/parts/PartMaterialImage.h"
 #include "model/parts/PartSlot.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/http/HttpSession.h"
 #include "platform/runtime/pictures/PictureMemory.h"
 #include "platform/runtime/storage/FileSystem.h"
 #include "support/ModelPictureCdn.h"
 #include "support/Pixels.h"
 #include "support/RuntimeFixture.h"
 #include "support/StageDriver.h"
+#include "view/components/cars/CarTile.h"
 
 namespace gearwick {
 namespace {
@@ -269,6 +271,60 @@ TEST_F(ImageViews, APictureFarBeyondWhatItsViewShowsIsRefusedBeforeItTakesMemory
             EXPECT_GT(pictureMemory().highWater(), 0) << "the download counts as its bytes arrive";
             EXPECT_LT(pictureMemory().highWater(), MEBIBYTE);
         }
+        EXPECT_EQ(pictureMemory().held(), 0);
+    }
+}
+
+TEST_F(ImageViews, ACarTileRefusesALayerFarBeyondTheCarsFrameBeforeItTakesMemory) {
+    constexpr qint64 MEBIBYTE = 1 << 20;
+    const struct {
+        QSize size;
+        bool isShown;
+    } cases[] = {{{4096, 4096}, false}, {{2500, 2500}, false}, {{4016, 1492}, true}, {{1004, 373}, true}};
+    for (const auto& [size, isShown] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        QImage picture(size, QImage::Format_Mono);
+        picture.fill(0);
+        const auto layer = servePartLayer(QString("a%1_0_0.png").arg(size.width()), picture);
+        pictureMemory().resetHighWater();
+        const auto tile = stage().addNew<CarTile>(0);
+        tile->finishedHandler = {lifetime(), [this] { reports.append("finished"); }};
+        ASSERT_TRUE(tile->setPicture(layer, NO_TINT));
+        tile->startLoading();
+        EXPECT_EQ(settledReports(), "finished");
+        ASSERT_EQ(tile->texture() != nullptr, isShown);
+        if (isShown)
+            EXPECT_EQ(tile->texture()->pixelSize(), size);
+        else
+            EXPECT_LT(pictureMemory().highWater(), MEBIBYTE) << "the pixels of a refused picture were taken";
+        tile->dispose();
+    }
+}
+
+TEST_F(ImageViews, AFinishedDownloadCountsInThePictureMemoryUntilItsDecodingTakesOver) {
+    QImage noise(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x + y * 31) % 255));
+    }
+    const qint64 pngBytes = encodePng(noise).size();
+    for (const bool isLayer : {false, true}) {
+        SCOPED_TRACE(isLayer ? "a car's layer" : "a URL");
+        // Uploads have yet to make room, so each decoding waits on its worker.
+        std::optional<PictureMemory::Share> decoded =
+            pictureMemory().forDecoding(PictureMemory::BUDGET - PictureMemory::DOWNLOAD_SHARE);
+        const auto view = addView();
+        if (isLayer)
+            view->setPersistentImageProvider(servePartLayer(QString("n%1_0_0.png").arg(int(isLayer)), noise));
+        else
+            view->setSource(serveLogo("noise.png", noise)->imageURL);
+        ASSERT_TRUE(pumpUntil([] { return runtime().http().openRequestCount() == 0; }));
+        EXPECT_GE(pictureMemory().held() - decoded->bytes(), pngBytes) << "the bytes that wait went uncounted";
+
+        decoded.reset();
+        settle();
+        ASSERT_NE(view->texture(), nullptr);
+        EXPECT_EQ(view->texture()->pixelSize(), noise.size());
         EXPECT_EQ(pictureMemory().held(), 0);
     }
 }
