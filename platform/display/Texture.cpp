@@ -109,6 +109,21 @@ QRectF Texture::colouredRect() const {
     return m_colouredPixels ? withSamplingMargin(*m_colouredPixels, m_pixelSize, m_scale) : QRectF(QPointF(), size());
 }
 
+bool Texture::isTransparentIn(const QRectF& area) const {
+    if (m_image.isNull() || !m_image.hasAlphaChannel() || !hasAlphaInTopByte(m_image.format()))
+        return false;
+    // Sampling between pixels reaches one pixel over.
+    const QRectF pixels(area.topLeft() * m_scale, area.size() * m_scale);
+    const QRect sampled = pixels.toAlignedRect().adjusted(-1, -1, 1, 1) & m_image.rect();
+    if (sampled.isEmpty())
+        return false;
+    for (int y = sampled.top(); y <= sampled.bottom(); ++y) {
+        if (!isBlankRow(m_image, y, sampled.left(), sampled.right() + 1, false))
+            return false;
+    }
+    return true;
+}
+
 void Texture::store(const QImage& image) {
     m_pixelSize = image.size();
     std::tie(m_visiblePixels, m_colouredPixels) = visiblePixelsOf(image);

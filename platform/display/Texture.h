@@ -44,6 +44,9 @@ public:
     [[nodiscard]] QRectF visibleRect() const;
     /// The same for pixels that are transparent or black, which adding leaves as they are. Within visibleRect().
     [[nodiscard]] QRectF colouredRect() const;
+    /// Whether every pixel that drawing `area`, in points, may sample is fully transparent. False where the texture
+    /// keeps no copy of its pixels to tell.
+    [[nodiscard]] bool isTransparentIn(const QRectF& area) const;
 
 protected:
     Texture(QSize pixelSize, double scale);
