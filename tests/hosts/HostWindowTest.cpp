@@ -104,7 +104,7 @@ TEST_F(HostWindowTest, DrawsAChangeAndThenRests) {
     EXPECT_EQ(stage().frameCount(), frames);
 }
 
-TEST_F(HostWindowTest, ShowsTheAreasThatFadedAndKeepsTheRest) {
+TEST_F(HostWindowTest, ShowsTheAreasThatFadedKeepsTheRestAndDrawsAllAfterAnExpose) {
     stage().addNew<Quad>(320, 200, 0x405060);
     const auto left = stage().addNew<Quad>(40, 40, 0xFF8000);
     left->setPosition(20, 20);
@@ -124,6 +124,11 @@ TEST_F(HostWindowTest, ShowsTheAreasThatFadedAndKeepsTheRest) {
         EXPECT_TRUE(pumpUntil([&] { return static_cast<bool>(imagesMatch(shown(), expected)); }))
             << imagesMatch(shown(), expected).message();
     }
+
+    // What the window showed may be gone after an expose, as when something covered it.
+    QExposeEvent expose(QRegion(0, 0, 320, 200));
+    QCoreApplication::sendEvent(window.get(), &expose);
+    EXPECT_EQ(stage().redrawnPixels(), 320 * 200);
 }
 
 TEST_F(HostWindowTest, HidingDeactivatesAndTheFrameClockMissesThatTime) {
