@@ -41,7 +41,10 @@ bool HostWindow::event(QEvent* event) {
     case QEvent::Expose:
         followVisibility();
         if (isExposed())
-            guarded([this] { stage().present(*this); });
+            guarded([this] {
+                stage().invalidateWindow();
+                stage().present(*this);
+            });
         return true;
     case QEvent::Close:
         // The window stays until the application has been told of its exit; hidden, it would go to the background.

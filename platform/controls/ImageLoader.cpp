@@ -59,13 +59,24 @@ void ImageLoader::render(Painter& painter) {
 
 QRectF ImageLoader::drawnBounds() const {
     QRectF picture = pictureRect();
-    // The picture's fully transparent margins are not drawn where they would change nothing.
-    if (m_texture && !picture.isEmpty() && blendMode().value_or(BlendMode::NORMAL).keepsUnderTransparent()) {
+    // The picture's margins are left out where drawing them changes nothing: fully transparent ones, and black ones
+    // too where the picture is added, unless a brightness gives black a colour.
+    const BlendMode mode = blendMode().value_or(BlendMode::NORMAL);
+    if (m_texture && !picture.isEmpty() && mode.keepsUnderTransparent()) {
         const double toPicture = picture.width() / m_texture->width();
-        const QRectF visible = m_texture->visibleRect();
+        const QRectF visible =
+            mode.keepsUnderBlack() && !isBrightened() ? m_texture->colouredRect() : m_texture->visibleRect();
         picture = QRectF(picture.topLeft() + visible.topLeft() * toPicture, visible.size() * toPicture);
     }
     return Control::drawnBounds() | picture;
+}
+
+bool ImageLoader::isBrightened() const {
+    for (const DisplayObject* object = this; object; object = object->parent()) {
+        if (object->brightnessAdjustment() != 0)
+            return true;
+    }
+    return false;
 }
 
 QSizeF ImageLoader::measure() const {

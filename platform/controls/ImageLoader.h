@@ -111,6 +111,8 @@ protected:
     virtual void refreshCurrentTexture() {}
 
 private:
+    /// Whether it or one of its parents changes the brightness of what it draws.
+    [[nodiscard]] bool isBrightened() const;
     void fetch(const QString& url);
     void startDecoding(DecodeRequest request);
     [[nodiscard]] QSizeF naturalSize() const;

@@ -15,6 +15,8 @@ struct BlendMode {
     [[nodiscard]] constexpr bool keepsUnderTransparent() const {
         return destination == BlendFactor::One || destination == BlendFactor::OneMinusSourceAlpha;
     }
+    /// Whether a source without colour, transparent or black, leaves the colour of the destination as it is.
+    [[nodiscard]] constexpr bool keepsUnderBlack() const { return destination == BlendFactor::One; }
 
     static const BlendMode NORMAL;
     static const BlendMode ADD;

@@ -98,14 +98,21 @@ void DisplayObject::setVisible(bool visible) {
 }
 
 void DisplayObject::setBlendMode(std::optional<BlendMode> mode) {
-    if (std::exchange(m_blendMode, mode) != mode)
-        requestRedrawInPlace();
+    if (mode == m_blendMode)
+        return;
+    // Before and after, as what the object can change depends on both.
+    requestRedrawInPlace();
+    m_blendMode = mode;
+    requestRedrawInPlace();
 }
 
 void DisplayObject::setBrightnessAdjustment(double adjustment) {
     const double clamped = std::clamp(adjustment, -1.0, 1.0);
-    if (std::isfinite(adjustment) && std::exchange(m_brightnessAdjustment, clamped) != clamped)
-        requestRedrawInPlace();
+    if (!std::isfinite(adjustment) || clamped == m_brightnessAdjustment)
+        return;
+    requestRedrawInPlace();
+    m_brightnessAdjustment = clamped;
+    requestRedrawInPlace();
 }
 
 void DisplayObject::setGeometryValue(double& member, double value) {

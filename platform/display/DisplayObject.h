@@ -114,7 +114,8 @@ public:
     /// Asks for a new frame if the object can be seen. The setters do it; a subclass calls it when render() would draw
     /// something else.
     void requestRedraw();
-    /// Where render() may put pixels, in the object's own coordinates: its bounds, unless it draws beyond them.
+    /// Where render() may change the colour of the screen, in the object's own coordinates: its bounds, unless it draws
+    /// beyond them. The screen is opaque and shows no alpha, so an additive drawing of black changes nothing there.
     [[nodiscard]] virtual QRectF drawnBounds() const { return localBounds(); }
 
     /// Takes the object off its parent and, for it and all that is in it, runs onDispose() and ends the lifetime, so

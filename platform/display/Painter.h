@@ -32,6 +32,8 @@ public:
     void fillRect(const QRectF& rect, Rgb color);
     /// Stretches the part `source`, in texture points, over `rect`.
     void drawTexture(const Texture& texture, const QRectF& rect, const QRectF& source, Rgb tint = NO_TINT);
+    /// Whether what is drawn now leaves the pixels under its fully transparent parts as they are.
+    [[nodiscard]] bool keepsUnderTransparent() const { return m_blendMode.keepsUnderTransparent(); }
 
     /// How many of the target's pixels one unit of the object covers.
     [[nodiscard]] double pixelScale() const;

@@ -56,10 +56,17 @@ void Scale9Image::render(Painter& painter) {
     const double texel = 1 / m_texture->scale();
     const auto columns = sliceAxis(m_texture->width(), {m_center.left(), m_center.right()}, size.width(), texel);
     const auto rows = sliceAxis(m_texture->height(), {m_center.top(), m_center.bottom()}, size.height(), texel);
+    // A frame's centre is often a hole, which would cost the whole inside for nothing. The look stops at its first
+    // pixel that shows.
+    const bool skipCenter =
+        painter.keepsUnderTransparent() && m_texture->isTransparentIn(rectOf(columns[1].source, rows[1].source));
     for (const Slice& row : rows) {
-        for (const Slice& column : columns)
+        for (const Slice& column : columns) {
+            if (skipCenter && &row == &rows[1] && &column == &columns[1])
+                continue;
             painter.drawTexture(*m_texture, rectOf(column.place, row.place), rectOf(column.source, row.source),
                                 color());
+        }
     }
 }
 

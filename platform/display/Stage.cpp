@@ -222,16 +222,27 @@ void Stage::present(QWindow& window) {
     if (!m_renderer->hasContext())
         return;
     if (const auto target = m_renderer->attach(window)) {
-        if (m_changedAreas) {
-            // Only a part changed: it is drawn over the frame kept off screen, which then goes to the window.
+        const bool inPlace = m_changedAreas && m_windowShowsLastFrame;
+        if (inPlace && m_renderer->canShowAreas()) {
+            // Only a part changed: it is drawn anew in the window, and only it goes to the screen.
+            const std::vector<QRect> areas = changedPixels(target->size);
+            forgetKeptFrame();
+            paintAreas(*target, areas);
+            m_renderer->showAreas(window, areas);
+        } else if (inPlace) {
+            // Where the window cannot show a part, the part is drawn over the frame kept off screen, which then goes
+            // to the window whole.
             const RenderTarget kept = m_renderer->offscreenWindow(target->size);
             paintFrame(kept, true);
             m_renderer->copy(kept, *target);
+            m_renderer->swapBuffers(window);
         } else {
             // Where all changed, drawing straight into the window saves the copy.
+            forgetKeptFrame();
             paintFrame(*target, false);
+            m_renderer->swapBuffers(window);
         }
-        m_renderer->swapBuffers(window);
+        m_windowShowsLastFrame = true;
     } else if (m_renderer->contextWasTaken()) {
         loseContext();
         guarded([this] { restoreContext(); });
@@ -243,6 +254,7 @@ void Stage::presentOffscreen() {
     if (!m_renderer->hasContext())
         return;
     paintFrame(m_renderer->offscreenWindow(m_screenSize), true);
+    m_windowShowsLastFrame = false;
     m_renderer->finish();
 }
 
@@ -276,6 +288,10 @@ void Stage::paintFrame(const RenderTarget& target, bool holdsLastFrame) {
         holdsLastFrame && m_keepsFrame ? changedPixels(target.size) : std::vector{target.rect()};
     m_keptFrame = holdsLastFrame ? target.texture : std::shared_ptr<GpuTexture>();
     m_keepsFrame = holdsLastFrame;
+    paintAreas(target, areas);
+}
+
+void Stage::paintAreas(const RenderTarget& target, const std::vector<QRect>& areas) {
     m_changed = false;
     m_changedAreas.emplace();
     m_redrawnPixels = 0;
@@ -287,6 +303,19 @@ void Stage::paintFrame(const RenderTarget& target, bool holdsLastFrame) {
                   [this](Painter& painter) { paintScreen(painter); });
         });
     }
+}
+
+void Stage::forgetKeptFrame() {
+    // It no longer holds the last frame, and is made anew when it is needed again.
+    if (m_keptFrame.lock())
+        m_renderer->releaseOffscreenWindow();
+    m_keptFrame.reset();
+    m_keepsFrame = false;
+}
+
+void Stage::invalidateWindow() {
+    m_windowShowsLastFrame = false;
+    changed();
 }
 
 std::vector<QRect> Stage::changedPixels(QSize pixelSize) const {

@@ -114,8 +114,10 @@ public:
     /// `handler` is told when timeToNextFrame() has become shorter through the stage; the clock has its own handler.
     void setWakeHandler(Callback<void()> handler) { m_wake = std::move(handler); }
 
-    /// Draws a frame, needed or not, into an exposed window and swaps. A lost context is noticed and restored here.
+    /// Draws a frame, needed or not, into an exposed window and shows it. A lost context is noticed and restored here.
     void present(QWindow& window);
+    /// The window no longer shows the last frame, as when it was covered; the next frame is drawn whole.
+    void invalidateWindow();
     /// Draws a frame as present() does, but into a buffer of the screen's size, and waits until it is finished.
     void presentOffscreen();
     /// Draws a frame off screen and reads it back: what the user sees, the native layer included.
@@ -150,6 +152,9 @@ private:
     void paintScreen(Painter& painter);
     /// Draws all of `target`, or only what changed when it holds the last frame.
     void paintFrame(const RenderTarget& target, bool holdsLastFrame);
+    void paintAreas(const RenderTarget& target, const std::vector<QRect>& areas);
+    /// Lets go of the frame kept off screen, which is stale once a frame goes straight to the window.
+    void forgetKeptFrame();
     [[nodiscard]] std::vector<QRect> changedPixels(QSize pixelSize) const;
 
     std::unique_ptr<Renderer> m_renderer;
@@ -168,6 +173,8 @@ private:
     std::optional<std::vector<QRectF>> m_changedAreas;
     /// Whether the lasting offscreen buffer holds the last frame.
     bool m_keepsFrame = false;
+    /// Whether the window shows the last frame that present() drew.
+    bool m_windowShowsLastFrame = false;
     std::weak_ptr<GpuTexture> m_keptFrame;
     qint64 m_redrawnPixels = 0;
     bool m_validationRequested = false;

@@ -44,55 +44,89 @@ bool hasAlphaInTopByte(QImage::Format format) {
            (rgbaInMemory && QSysInfo::ByteOrder == QSysInfo::LittleEndian);
 }
 
-bool isTransparentRow(const QImage& image, int y, int left, int right) {
-    const auto* pixels = reinterpret_cast<const quint32*>(image.constScanLine(y));
-    return std::all_of(pixels + left, pixels + right, [](quint32 pixel) { return qAlpha(pixel) == 0; });
+/// Whether a pixel, read as one 32-bit word, leaves its place as it is under a blending that keeps what is below a
+/// transparent one, or under an additive one when `blackToo`.
+bool isBlank(quint32 pixel, bool blackToo) {
+    constexpr quint32 COLOUR = 0x00ffffff;
+    return qAlpha(pixel) == 0 || (blackToo && (pixel & COLOUR) == 0);
 }
 
-bool isTransparentColumn(const QImage& image, int x, int top, int bottom) {
+bool isBlankRow(const QImage& image, int y, int left, int right, bool blackToo) {
+    const auto* pixels = reinterpret_cast<const quint32*>(image.constScanLine(y));
+    return std::all_of(pixels + left, pixels + right, [blackToo](quint32 pixel) { return isBlank(pixel, blackToo); });
+}
+
+bool isBlankColumn(const QImage& image, int x, int top, int bottom, bool blackToo) {
     for (int y = top; y < bottom; ++y) {
-        if (qAlpha(reinterpret_cast<const quint32*>(image.constScanLine(y))[x]) != 0)
+        if (!isBlank(reinterpret_cast<const quint32*>(image.constScanLine(y))[x], blackToo))
             return false;
     }
     return true;
 }
 
-/// The smallest rectangle outside which `image` is fully transparent. The scan stops at the first pixel that shows,
-/// from each side, so a picture without a transparent margin costs a row and a column.
-QRect visiblePixelsOf(const QImage& image) {
-    const QRect whole = image.rect();
-    if (!image.hasAlphaChannel() || !hasAlphaInTopByte(image.format()))
-        return whole;
-    int top = 0;
-    int bottom = image.height();
-    while (top < bottom && isTransparentRow(image, top, 0, image.width()))
+/// The smallest rectangle within `within` outside which every pixel of `image` is blank. The scan stops at the first
+/// pixel that is not, from each side, so a picture without a blank margin costs a row and a column.
+QRect unblankPixelsOf(const QImage& image, const QRect& within, bool blackToo) {
+    int top = within.top();
+    int bottom = within.bottom() + 1;
+    while (top < bottom && isBlankRow(image, top, within.left(), within.right() + 1, blackToo))
         ++top;
-    while (bottom > top && isTransparentRow(image, bottom - 1, 0, image.width()))
+    while (bottom > top && isBlankRow(image, bottom - 1, within.left(), within.right() + 1, blackToo))
         --bottom;
-    int left = 0;
-    int right = image.width();
-    while (left < right && isTransparentColumn(image, left, top, bottom))
+    int left = within.left();
+    int right = within.right() + 1;
+    while (left < right && isBlankColumn(image, left, top, bottom, blackToo))
         ++left;
-    while (right > left && isTransparentColumn(image, right - 1, top, bottom))
+    while (right > left && isBlankColumn(image, right - 1, top, bottom, blackToo))
         --right;
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+/// The rectangles outside which `image` is fully transparent, and outside which it is transparent or black.
+std::pair<QRect, QRect> visiblePixelsOf(const QImage& image) {
+    const QRect whole = image.rect();
+    if (!image.hasAlphaChannel() || !hasAlphaInTopByte(image.format()))
+        return {whole, whole};
+    const QRect visible = unblankPixelsOf(image, whole, false);
+    return {visible, visible.isEmpty() ? visible : unblankPixelsOf(image, visible, true)};
+}
+
+/// `pixels` with one to spare for sampling between them, in points.
+QRectF withSamplingMargin(const QRect& pixels, QSize pixelSize, double scale) {
+    if (pixels.isEmpty())
+        return {};
+    const QRect spared = pixels.adjusted(-1, -1, 1, 1) & QRect(QPoint(), pixelSize);
+    return {spared.x() / scale, spared.y() / scale, spared.width() / scale, spared.height() / scale};
 }
 
 } // namespace
 
 QRectF Texture::visibleRect() const {
-    if (!m_visiblePixels)
-        return {QPointF(), size()};
-    if (m_visiblePixels->isEmpty())
-        return {};
+    return m_visiblePixels ? withSamplingMargin(*m_visiblePixels, m_pixelSize, m_scale) : QRectF(QPointF(), size());
+}
+
+QRectF Texture::colouredRect() const {
+    return m_colouredPixels ? withSamplingMargin(*m_colouredPixels, m_pixelSize, m_scale) : QRectF(QPointF(), size());
+}
+
+bool Texture::isTransparentIn(const QRectF& area) const {
+    if (m_image.isNull() || !m_image.hasAlphaChannel() || !hasAlphaInTopByte(m_image.format()))
+        return false;
     // Sampling between pixels reaches one pixel over.
-    const QRect spared = m_visiblePixels->adjusted(-1, -1, 1, 1) & QRect(QPoint(), m_pixelSize);
-    return {spared.x() / m_scale, spared.y() / m_scale, spared.width() / m_scale, spared.height() / m_scale};
+    const QRectF pixels(area.topLeft() * m_scale, area.size() * m_scale);
+    const QRect sampled = pixels.toAlignedRect().adjusted(-1, -1, 1, 1) & m_image.rect();
+    if (sampled.isEmpty())
+        return false;
+    for (int y = sampled.top(); y <= sampled.bottom(); ++y) {
+        if (!isBlankRow(m_image, y, sampled.left(), sampled.right() + 1, false))
+            return false;
+    }
+    return true;
 }
 
 void Texture::store(const QImage& image) {
     m_pixelSize = image.size();
-    m_visiblePixels = visiblePixelsOf(image);
+    std::tie(m_visiblePixels, m_colouredPixels) = visiblePixelsOf(image);
     m_image = image;
     m_gpu.reset();
     upload();

@@ -42,6 +42,11 @@ public:
     /// The part of the texture, in points, outside which every pixel is fully transparent, with a pixel to spare for
     /// sampling between pixels. Empty when the whole picture is transparent.
     [[nodiscard]] QRectF visibleRect() const;
+    /// The same for pixels that are transparent or black, which adding leaves as they are. Within visibleRect().
+    [[nodiscard]] QRectF colouredRect() const;
+    /// Whether every pixel that drawing `area`, in points, may sample is fully transparent. False where the texture
+    /// keeps no copy of its pixels to tell.
+    [[nodiscard]] bool isTransparentIn(const QRectF& area) const;
 
 protected:
     Texture(QSize pixelSize, double scale);
@@ -57,6 +62,7 @@ private:
     QSize m_pixelSize{0, 0};
     /// In pixels; see visibleRect(). Unknown for pixels that were never stored here.
     std::optional<QRect> m_visiblePixels;
+    std::optional<QRect> m_colouredPixels;
     double m_scale;
     std::optional<Callback<void()>> m_reload;
     mutable QImage m_image;

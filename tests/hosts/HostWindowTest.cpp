@@ -1,7 +1,9 @@
 #include "hosts/desktop/HostWindow.h"
 
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/PerRun.h"
+#include "support/Pixels.h"
 #include "support/RuntimeFixture.h"
 
 #include <QElapsedTimer>
@@ -100,6 +102,33 @@ TEST_F(HostWindowTest, DrawsAChangeAndThenRests) {
         wait(250ms);
     }
     EXPECT_EQ(stage().frameCount(), frames);
+}
+
+TEST_F(HostWindowTest, ShowsTheAreasThatFadedKeepsTheRestAndDrawsAllAfterAnExpose) {
+    stage().addNew<Quad>(320, 200, 0x405060);
+    const auto left = stage().addNew<Quad>(40, 40, 0xFF8000);
+    left->setPosition(20, 20);
+    const auto right = stage().addNew<Quad>(40, 40, 0x00FF00);
+    right->setPosition(200, 100);
+    const auto shown = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
+    QImage expected = stage().screenshot();
+    ASSERT_TRUE(pumpUntil([&] { return static_cast<bool>(imagesMatch(shown(), expected)); }));
+
+    for (const double alpha : {0.5, 0.1, 0.8}) {
+        const int frames = stage().frameCount();
+        left->setAlpha(alpha);
+        right->setAlpha(1 - alpha);
+        expected = stage().screenshot();
+        ASSERT_TRUE(pumpUntil([&] { return stage().frameCount() > frames; }));
+        EXPECT_LT(stage().redrawnPixels(), 320 * 200 / 4);
+        EXPECT_TRUE(pumpUntil([&] { return static_cast<bool>(imagesMatch(shown(), expected)); }))
+            << imagesMatch(shown(), expected).message();
+    }
+
+    // What the window showed may be gone after an expose, as when something covered it.
+    QExposeEvent expose(QRegion(0, 0, 320, 200));
+    QCoreApplication::sendEvent(window.get(), &expose);
+    EXPECT_EQ(stage().redrawnPixels(), 320 * 200);
 }
 
 TEST_F(HostWindowTest, HidingDeactivatesAndTheFrameClockMissesThatTime) {

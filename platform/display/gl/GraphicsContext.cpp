@@ -31,6 +31,12 @@ GraphicsContext::GraphicsContext() {
     m_functions.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
     m_functions.glDisable(GL_DITHER);
     m_functions.glEnable(GL_SCISSOR_TEST);
+    m_windowAreas.emplace(m_context);
+}
+
+void GraphicsContext::showAreas(QWindow& window, const std::vector<QRect>& areas) {
+    gl().glFlush();
+    m_windowAreas->show(window.winId(), static_cast<int>(window.height() * window.devicePixelRatio()), areas);
 }
 
 QOpenGLFunctions& GraphicsContext::gl() {

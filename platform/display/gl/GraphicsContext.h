@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/display/gl/WindowAreas.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPointer>
 #include <QWindow>
 
+#include <optional>
 #include <unordered_set>
 
 namespace gearwick {
@@ -25,6 +28,11 @@ public:
     /// Makes `window` the default framebuffer.
     [[nodiscard]] bool attach(QWindow& window);
     void swapBuffers(QWindow& window) { m_context.swapBuffers(&window); }
+    /// Whether showAreas() can put parts of a window's back buffer on the screen without the rest.
+    [[nodiscard]] bool canShowAreas() const { return m_windowAreas && m_windowAreas->isAvailable(); }
+    /// Puts `areas` of the back buffer of `window`, which must be attached, on the screen, and leaves the rest of
+    /// what the window shows as it was.
+    void showAreas(QWindow& window, const std::vector<QRect>& areas);
 
     /// Whether the system has taken the context away.
     [[nodiscard]] bool isLost() const { return !m_context.isValid(); }
@@ -40,6 +48,7 @@ private:
     QOffscreenSurface m_offscreenSurface;
     QOpenGLContext m_context;
     QOpenGLFunctions m_functions;
+    std::optional<WindowAreas> m_windowAreas;
     QPointer<QWindow> m_window;
     GLint m_maxTextureSize = 0;
     std::unordered_set<GpuTexture*> m_textures;

@@ -66,6 +66,10 @@ RenderTarget Renderer::offscreenWindow(QSize size) {
     return m_gpu->offscreenWindow;
 }
 
+void Renderer::releaseOffscreenWindow() {
+    m_gpu->offscreenWindow = {};
+}
+
 void Renderer::withSheet(QSize size, const std::function<void(const RenderTarget&)>& use) {
     auto& sheets = m_gpu->sheets;
     if (sheets.size() <= m_sheetsLent)
@@ -122,6 +126,15 @@ std::optional<RenderTarget> Renderer::attach(QWindow& window) {
 void Renderer::swapBuffers(QWindow& window) {
     flush();
     m_gpu->context->swapBuffers(window);
+}
+
+bool Renderer::canShowAreas() const {
+    return m_gpu->context->canShowAreas();
+}
+
+void Renderer::showAreas(QWindow& window, const std::vector<QRect>& areas) {
+    flush();
+    m_gpu->context->showAreas(window, areas);
 }
 
 } // namespace gearwick

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] RenderTarget createTarget(QSize size);
     /// A lasting target that stands in for the window.
     [[nodiscard]] RenderTarget offscreenWindow(QSize size);
+    /// Frees that target until it is asked for again.
+    void releaseOffscreenWindow();
     /// Lends `use` a target of at least `size`, of undefined content. Loans may nest.
     void withSheet(QSize size, const std::function<void(const RenderTarget&)>& use);
 
@@ -51,6 +53,11 @@ public:
     /// The target that is `window`; nothing when it cannot be drawn into.
     [[nodiscard]] std::optional<RenderTarget> attach(QWindow& window);
     void swapBuffers(QWindow& window);
+    /// Whether showAreas() works here.
+    [[nodiscard]] bool canShowAreas() const;
+    /// Instead of swapping, puts only `areas` of what was drawn into the window on the screen; the rest of it shows
+    /// what it showed.
+    void showAreas(QWindow& window, const std::vector<QRect>& areas);
 
 private:
     struct Gpu;

@@ -62,6 +62,42 @@ TEST_F(ImageLoaderTest, AFadeRedrawsThePictureWhereItOverflowsAndNotItsEmptyMarg
     EXPECT_LT(stage().redrawnPixels(), 120 * 60 / 2);
 }
 
+TEST_F(ImageLoaderTest, AnAddedPictureRedrawsOnlyWhereItHasColourUnlessABrightnessGivesBlackOne) {
+    QImage picture = solidImage({120, 60}, BLACK);
+    for (int y = 20; y < 40; ++y) {
+        for (int x = 10; x < 50; ++x)
+            picture.setPixel(x, y, RED);
+    }
+    loader->setSource(Texture::fromImage(picture));
+    loader->setSize(120, 60);
+    loader->setPosition(100, 100);
+    loader->setBlendMode(BlendMode::ADD);
+    ASSERT_TRUE(drawIfNeeded());
+
+    // Each change is drawn over the frame before, and must look as a whole frame does.
+    const qint64 whole = 120 * 60;
+    const std::tuple<const char*, bool, std::function<void()>> changes[] = {
+        {"fade it", false, [&] { loader->setAlpha(0.5); }},
+        {"brighten it", true, [&] { loader->setBrightnessAdjustment(0.3); }},
+        {"fade it while brightened", true, [&] { loader->setAlpha(0.7); }},
+        {"take the brightness back", true, [&] { loader->setBrightnessAdjustment(0); }},
+        {"brighten all", true, [&] { stage().setBrightnessAdjustment(-0.2); }},
+        {"take that back", true, [&] { stage().setBrightnessAdjustment(0); }},
+        {"blend it normally", true, [&] { loader->setBlendMode(BlendMode::NORMAL); }},
+        {"add it again", true, [&] { loader->setBlendMode(BlendMode::ADD); }},
+        {"fade it again", false, [&] { loader->setAlpha(0.2); }},
+    };
+    for (const auto& [name, wholePicture, change] : changes) {
+        change();
+        ASSERT_TRUE(drawIfNeeded()) << name;
+        if (wholePicture)
+            EXPECT_GE(stage().redrawnPixels(), whole) << name;
+        else
+            EXPECT_LT(stage().redrawnPixels(), whole / 4) << name;
+        EXPECT_TRUE(imagesMatch(stage().offscreenFrame(), screenshot(), 0)) << name;
+    }
+}
+
 TEST_F(ImageLoaderTest, DecodesBytesAndTintsThem) {
     loader->setColor(0x00FF00);
     loader->setSource(png({10, 10}, 0xFFFFFFFF));

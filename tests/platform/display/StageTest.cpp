@@ -203,9 +203,13 @@ TEST_F(StageTest, PresentsTheSamePictureInAWindowAndSurvivesItsClosing) {
     for (const double alpha : {1.0, 0.5}) {
         clipped->setAlpha(alpha);
         expected = screenshot();
+        bool tried = false;
         EXPECT_TRUE(stepUntil([&] {
-            // Tests that run side by side share one display, where another's window may lie on top for a moment.
+            // Tests that run side by side share one display, where another's window may lie on top for a moment,
+            // and then only a whole frame mends it.
             window.raise();
+            if (std::exchange(tried, true))
+                stage().invalidateWindow();
             stage().present(window);
             return static_cast<bool>(imagesMatch(shown(), expected));
         })) << imagesMatch(shown(), expected).message();
