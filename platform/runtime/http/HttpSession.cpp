@@ -107,8 +107,9 @@ HttpResponse responseOf(QNetworkReply& reply, ByteClaim& memory) {
 /// a word.
 class ReplyWatch {
 public:
-    /// Gets the answer, and the memory that holds its body so far.
-    using Done = std::function<void(const HttpResponse& response, ByteClaim memory)>;
+    /// Gets the answer, and the memory that holds its body so far. The answer is handed over whole, so that no copy of
+    /// its claim stays behind on this thread, to be given back there after its owner is done with it.
+    using Done = std::function<void(HttpResponse response, ByteClaim memory)>;
 
     ReplyWatch(QNetworkReply* reply, ByteClaim memory, std::shared_ptr<std::atomic<int>> activity, Done done)
         : m_reply(reply), m_memory(std::move(memory)), m_activity(std::move(activity)), m_done(std::move(done)) {
@@ -171,10 +172,10 @@ private:
             &m_receiver, [this, error] { end({.error = error}); }, Qt::QueuedConnection);
     }
 
-    void end(const HttpResponse& response) {
+    void end(HttpResponse response) {
         m_reply->disconnect(&m_receiver);
         if (const Done done = std::exchange(m_done, {}))
-            done(response, std::move(m_memory));
+            done(std::move(response), std::move(m_memory));
     }
 
     /// Owned by the network manager.
@@ -329,14 +330,19 @@ void HttpSession::startOnBulkLane(TransferId id, Transfer& transfer, const HttpR
     BulkLane& lane = freeBulkLane();
     ++lane.openCount;
     // Posted to the receiver, the answer is dropped with the session; its memory goes back after its handler has run.
+    // The call is destroyed by whichever thread lets it go last, which may be this one, so the answer is taken out of
+    // it when it runs: its claim then goes back on the application's thread, and before its owner can look.
     QObject* receiver = m_receiver.get();
-    const auto answer = [this, id, receiver](const HttpResponse& response, ByteClaim memory) {
+    const auto answer = [this, id, receiver](HttpResponse response, ByteClaim memory) {
         QMetaObject::invokeMethod(
             receiver,
-            [this, id, response, memory = std::make_shared<ByteClaim>(std::move(memory))] {
+            [this, id, response = std::move(response),
+             memory = std::make_shared<ByteClaim>(std::move(memory))]() mutable {
+                const HttpResponse answered = std::exchange(response, {});
+                const auto claim = std::exchange(memory, {});
                 if (const auto open = m_transfers.find(id); open != m_transfers.end())
                     open->second->noteAnswered();
-                finish(id, response);
+                finish(id, answered);
             },
             Qt::QueuedConnection);
     };
