@@ -478,29 +478,6 @@ int runUserPath(const QString& standInFolder, const QString& dataFolder, qint64 
     return 0;
 }
 
-int showBareWindow(qint64 startedAt, const QString& report) {
-    QWindow window;
-    window.setSurfaceType(QSurface::OpenGLSurface);
-    window.setFormat(Stage::surfaceFormat());
-    window.resize(USER_PATH_SCREEN);
-    QOpenGLContext context;
-    context.setFormat(window.format());
-    require(context.create(), "no OpenGL context for a bare window");
-    QObject::connect(&window, &QWindow::visibilityChanged, [] {});
-    window.show();
-    while (!window.isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    require(context.makeCurrent(&window), "the bare window takes no context");
-    QOpenGLFunctions* gl = context.functions();
-    gl->glClearColor(0, 0, 0, 1);
-    gl->glClear(GL_COLOR_BUFFER_BIT);
-    context.swapBuffers(&window);
-    gl->glFinish();
-    const double firstFrame = static_cast<double>(monotonicNanoseconds() - startedAt) / 1e6;
-    std::ofstream(report.toStdString()) << QString::number(firstFrame).toStdString();
-    return 0;
-}
-
 QJsonObject UserPathRun::toJson() const {
     return {
         {"homePainted", homePainted},
