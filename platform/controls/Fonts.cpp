@@ -2,6 +2,7 @@
 
 #include "platform/runtime/PerRun.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QRawFont>
 
@@ -47,6 +48,12 @@ std::map<QString, FaceOfName>& registeredFaces() {
     return *faces;
 }
 
+/// A read still under way when the application goes would go on using Qt's fonts after them.
+void waitForReads() {
+    for (const auto& [name, face] : registeredFaces())
+        face.wait();
+}
+
 std::optional<Face> readFaces(const QStringList& files) {
     for (const QString& file : files)
         faceOf(file);
@@ -66,6 +73,8 @@ bool registerFont(const QString& name, const QStringList& files) {
 }
 
 void registerFontInBackground(const QString& name, const QStringList& files) {
+    static const bool waitsAtTheEnd = (qAddPostRoutine(waitForReads), true);
+    Q_UNUSED(waitsAtTheEnd);
     registeredFaces()[name] = std::async(std::launch::async, readFaces, files).share();
 }
 
