@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 
 #include <chrono>
@@ -50,9 +51,5 @@ double cpuSeconds();
 /// car's tiles to `tileList` and the pictures that it downloaded to `downloadList`. `startedAt` is the monotonic
 /// clock when the parent started this process.
 int runUserPath(const QString& standInFolder, const QString& dataFolder, qint64 startedAt, const QString& report);
-
-/// Shows a bare OpenGL window of the user path's screen size, clears it and swaps, and writes the monotonic time of
-/// that first frame, in milliseconds since `startedAt`, to `report`.
-int showBareWindow(qint64 startedAt, const QString& report);
 
 } // namespace gearwick::benchmark

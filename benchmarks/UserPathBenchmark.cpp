@@ -62,8 +62,9 @@ double bareWindowFirstFrame(const QString& folder) {
     environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::number(monotonicNanoseconds()), "--bare-window", report});
+    // A program of its own, which loads none of the application's libraries.
+    child.start(QCoreApplication::applicationDirPath() + "/gearwick-bare-window",
+                {QString::number(monotonicNanoseconds()), report});
     require(child.waitForFinished() && child.exitCode() == 0, "the bare window did not show");
     std::ifstream stream(report.toStdString());
     double milliseconds = 0;

@@ -43,6 +43,7 @@
 
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace gearwick::benchmark {
@@ -158,6 +159,34 @@ bool editorShowsItsCar() {
     return view && std::ranges::all_of(drawnTiles(*view), [](const auto& tile) { return tile->texture() != nullptr; });
 }
 
+/// Notes when the first frame after a given one has been drawn and swapped: at the first event that the application
+/// handles after it, which is at once unless the frame's own turn goes on.
+class FrameWatch : public QObject {
+public:
+    FrameWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FrameWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    void awaitFrameAfter(int frame) {
+        m_after = frame;
+        m_drawnAt.reset();
+    }
+    /// The monotonic time in nanoseconds, once that frame has been drawn.
+    [[nodiscard]] std::optional<qint64> drawnAt() const { return m_drawnAt; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (m_after && !m_drawnAt && hasStage() && stage().frameCount() > *m_after)
+            m_drawnAt = monotonicNanoseconds();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::optional<int> m_after;
+    std::optional<qint64> m_drawnAt;
+};
+
 /// Walks the user path one step at a time, each step waiting for what the user would wait for.
 class Walk {
 public:
@@ -177,6 +206,8 @@ private:
         std::function<void()> then;
         /// Whether it counts only once a frame shows it.
         bool shown = false;
+        /// Whether it is looked at in every turn, which only a cheap look may be.
+        bool watched = false;
     };
 
     [[nodiscard]] double sinceStart() const {
@@ -189,6 +220,15 @@ private:
     /// What is found right after a frame was drawn is in that frame.
     void thenShown(QString what, std::function<bool()> ready, std::function<void()> action) {
         m_steps.push_back({std::move(what), std::move(ready), std::move(action), true});
+    }
+    /// Done at the first frame drawn after `ready` was found true: what changed since the last frame is not in that
+    /// frame yet. It is looked at in every turn until then, so that it is found true before the frame that shows it
+    /// whenever the application's thread leaves a moment between the two; else the figure is a frame late, never early.
+    void thenWatchedUntilShown(QString what, std::function<bool()> ready, double* shownAt) {
+        const auto noteTime = [this, shownAt] {
+            *shownAt = static_cast<double>(*m_frameWatch.drawnAt() - m_startedAt) / 1e6;
+        };
+        m_steps.push_back({std::move(what), std::move(ready), noteTime, true, true});
     }
     void thenWait(double seconds, std::function<void()> action = {}) {
         then(
@@ -211,8 +251,8 @@ private:
     }
 
     void plan() {
-        thenShown("the home screen", restsOnHome, [this] { m_run.homePainted = sinceStart(); });
-        thenShown("the catalogue", catalogueShown, [this] { m_run.cataloguePainted = sinceStart(); });
+        thenWatchedUntilShown("the home screen", restsOnHome, &m_run.homePainted);
+        thenWatchedUntilShown("the catalogue", catalogueShown, &m_run.cataloguePainted);
         thenWait(SETTLE_SECONDS, [this] { m_run.residentAtHome = residentBytes(); });
         thenRest(&m_run.homeCoresAtRest);
         then(
@@ -323,15 +363,16 @@ private:
             m_run.longestStall = std::max(m_run.longestStall, (now - m_lastPoll) * 1000);
         m_lastPoll = now;
         // The display list is walked only once a frame has shown a change, or now and then, so that the watch
-        // itself takes next to nothing from the application.
+        // itself takes next to nothing from the application; a watched step, whose look is cheap, in every turn.
         const bool framed = stage().frameCount() != m_framesLookedAt;
-        if (!framed && now - m_lookedAt < LOOK_INTERVAL_SECONDS)
+        const bool watched = !m_steps.empty() && m_steps.front().watched;
+        if (!framed && !watched && now - m_lookedAt < LOOK_INTERVAL_SECONDS)
             return;
         m_framesLookedAt = stage().frameCount();
         m_lookedAt = now;
         while (!m_steps.empty()) {
             Step& step = m_steps.front();
-            if ((step.shown && !framed) || !step.ready()) {
+            if (!isDone(step, framed)) {
                 if (now - m_stepStarted > STEP_PATIENCE_SECONDS) {
                     QString cells;
                     for (const auto& cell : shownObjects<CarItemRenderer>())
@@ -349,6 +390,25 @@ private:
             if (!m_poll.isActive())
                 break;
         }
+    }
+
+    bool isDone(const Step& step, bool framed) {
+        if (step.shown && !step.watched)
+            return framed && step.ready();
+        if (!step.ready()) {
+            m_readyAtFrame.reset();
+            return false;
+        }
+        if (!step.shown)
+            return true;
+        if (!m_readyAtFrame) {
+            m_readyAtFrame = stage().frameCount();
+            m_frameWatch.awaitFrameAfter(*m_readyAtFrame);
+        }
+        if (!m_frameWatch.drawnAt())
+            return false;
+        m_readyAtFrame.reset();
+        return true;
     }
 
     void finish() {
@@ -377,6 +437,8 @@ private:
     QStringList m_downloads;
     Scope m_scope;
     int m_framesLookedAt = -1;
+    std::optional<int> m_readyAtFrame;
+    FrameWatch m_frameWatch;
     double m_lookedAt = 0;
     double m_stepStarted = secondsNow();
     double m_lastPoll = 0;
@@ -413,29 +475,6 @@ int runUserPath(const QString& standInFolder, const QString& dataFolder, qint64 
     const auto host = std::make_shared<DesktopHost>(options);
     const Walk walk(startedAt, report);
     host->run([] { return std::make_shared<Gearwick>(); }, instance);
-    return 0;
-}
-
-int showBareWindow(qint64 startedAt, const QString& report) {
-    QWindow window;
-    window.setSurfaceType(QSurface::OpenGLSurface);
-    window.setFormat(Stage::surfaceFormat());
-    window.resize(USER_PATH_SCREEN);
-    QOpenGLContext context;
-    context.setFormat(window.format());
-    require(context.create(), "no OpenGL context for a bare window");
-    QObject::connect(&window, &QWindow::visibilityChanged, [] {});
-    window.show();
-    while (!window.isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    require(context.makeCurrent(&window), "the bare window takes no context");
-    QOpenGLFunctions* gl = context.functions();
-    gl->glClearColor(0, 0, 0, 1);
-    gl->glClear(GL_COLOR_BUFFER_BIT);
-    context.swapBuffers(&window);
-    gl->glFinish();
-    const double firstFrame = static_cast<double>(monotonicNanoseconds() - startedAt) / 1e6;
-    std::ofstream(report.toStdString()) << QString::number(firstFrame).toStdString();
     return 0;
 }
 

@@ -88,10 +88,6 @@ int main(int argc, char** argv) {
         const QApplication application(argc, argv);
         return runUserPath(arguments[3], arguments[4], arguments[1].toLongLong(), arguments[5]);
     }
-    if (arguments.size() == 4 && arguments[2] == "--bare-window") {
-        const QGuiApplication application(argc, argv);
-        return showBareWindow(arguments[1].toLongLong(), arguments[3]);
-    }
     const QApplication application(argc, argv);
     if (arguments.size() < 2) {
         std::fputs("usage: gearwick-bench STAND-IN-FOLDER [BENCHMARK...]\n", stderr);

@@ -2,10 +2,13 @@
 
 #include "platform/runtime/PerRun.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QRawFont>
 
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace gearwick {
@@ -27,38 +30,66 @@ std::optional<Face> readFace(const QString& file) {
     return Face{families.first(), weight > 0 ? static_cast<QFont::Weight>(weight) : QFont::Normal};
 }
 
-/// Qt keeps an application font until the process ends, so this record of them outlasts a run as well.
-const std::optional<Face>& faceOf(const QString& file) {
+/// Qt keeps an application font until the process ends, so this record of them outlasts a run as well. Faces may be
+/// read on another thread than the application's.
+std::optional<Face> faceOf(const QString& file) {
+    static std::mutex reading;
     static std::map<QString, std::optional<Face>> faces;
+    const std::scoped_lock lock(reading);
     const auto known = faces.find(file);
     return (known != faces.end() ? known : faces.emplace(file, readFace(file)).first)->second;
 }
 
-std::map<QString, Face>& registeredFaces() {
-    static PerRun<std::map<QString, Face>> faces;
+/// The face that a name stands for, once its files have been read.
+using FaceOfName = std::shared_future<std::optional<Face>>;
+
+std::map<QString, FaceOfName>& registeredFaces() {
+    static PerRun<std::map<QString, FaceOfName>> faces;
     return *faces;
+}
+
+/// A read still under way when the application goes would go on using Qt's fonts after them.
+void waitForReads() {
+    for (const auto& [name, face] : registeredFaces())
+        face.wait();
+}
+
+std::optional<Face> readFaces(const QStringList& files) {
+    for (const QString& file : files)
+        faceOf(file);
+    return files.isEmpty() ? std::nullopt : faceOf(files.first());
 }
 
 } // namespace
 
 bool registerFont(const QString& name, const QStringList& files) {
-    for (const QString& file : files)
-        faceOf(file);
-    if (files.isEmpty() || !faceOf(files.first()))
+    std::promise<std::optional<Face>> read;
+    read.set_value(readFaces(files));
+    const FaceOfName face = read.get_future().share();
+    if (!face.get())
         return false;
-    registeredFaces()[name] = *faceOf(files.first());
+    registeredFaces()[name] = face;
     return true;
+}
+
+void registerFontInBackground(const QString& name, const QStringList& files) {
+    static const bool waitsAtTheEnd = (qAddPostRoutine(waitForReads), true);
+    Q_UNUSED(waitsAtTheEnd);
+    registeredFaces()[name] = std::async(std::launch::async, readFaces, files).share();
 }
 
 QFont fontNamed(const QString& name) {
     QFont font;
-    if (const auto face = registeredFaces().find(name); face != registeredFaces().end()) {
-        QStringList families{face->second.family};
-        for (const auto& [otherName, other] : registeredFaces())
-            families << other.family;
+    const auto& faces = registeredFaces();
+    if (const auto face = faces.find(name); face != faces.end() && face->second.get()) {
+        QStringList families{face->second.get()->family};
+        for (const auto& [otherName, other] : faces) {
+            if (other.get())
+                families << other.get()->family;
+        }
         families.removeDuplicates();
         font.setFamilies(families);
-        font.setWeight(face->second.weight);
+        font.setWeight(face->second.get()->weight);
     } else if (!name.isEmpty()) {
         font.setFamily(name);
     }

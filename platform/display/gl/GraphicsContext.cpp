@@ -4,17 +4,6 @@
 
 namespace gearwick {
 
-QSurfaceFormat GraphicsContext::format() {
-    constexpr int BITS_PER_CHANNEL = 8;
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setRedBufferSize(BITS_PER_CHANNEL);
-    format.setGreenBufferSize(BITS_PER_CHANNEL);
-    format.setBlueBufferSize(BITS_PER_CHANNEL);
-    format.setDepthBufferSize(0);
-    format.setStencilBufferSize(0);
-    return format;
-}
-
 GraphicsContext::GraphicsContext() {
     m_context.setFormat(format());
     if (!m_context.create())

@@ -18,7 +18,17 @@ class GpuTexture;
 /// One OpenGL context, usable with or without a window. Whatever was made in it goes with it.
 class GraphicsContext {
 public:
-    [[nodiscard]] static QSurfaceFormat format();
+    /// Inline, so that a program that links nothing of the platform can ask for the same pixels.
+    [[nodiscard]] static QSurfaceFormat format() {
+        constexpr int BITS_PER_CHANNEL = 8;
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        format.setRedBufferSize(BITS_PER_CHANNEL);
+        format.setGreenBufferSize(BITS_PER_CHANNEL);
+        format.setBlueBufferSize(BITS_PER_CHANNEL);
+        format.setDepthBufferSize(0);
+        format.setStencilBufferSize(0);
+        return format;
+    }
 
     /// Throws std::runtime_error when the system has no usable OpenGL.
     GraphicsContext();

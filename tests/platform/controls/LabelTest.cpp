@@ -40,6 +40,15 @@ TEST_F(LabelTest, ARegisteredNameStandsForItsFace) {
     EXPECT_EQ(QRawFont::fromFont(fontNamed("OpenSansSemiBold")).styleName(), "Semibold");
 }
 
+TEST_F(LabelTest, AFaceReadInTheBackgroundStandsForItsNameOnceTextNeedsIt) {
+    const double fallbackWidth = Label("Tuning", {"monotypecursiva", 20}).width();
+    registerFontInBackground("monotypecursiva", {":/assets/fonts/DancingScript-Bold.otf"});
+    EXPECT_LT(Label("Tuning", {"monotypecursiva", 20}).width(), fallbackWidth - 2);
+
+    registerFontInBackground("nosuchface", {":/no/such/font.ttf"});
+    EXPECT_EQ(Label("Tuning", {"nosuchface", 20}).width(), fallbackWidth);
+}
+
 TEST_F(LabelTest, AlignsWithinItsWidth) {
     const auto label = place<Label>({100, 50, 200, 13});
     label->setText("HHH");

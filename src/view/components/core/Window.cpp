@@ -11,7 +11,7 @@ namespace {
 void embedFont(const QString& name, QStringList files) {
     for (QString& file : files)
         file.prepend(runtime().folders().application + "/assets/fonts/");
-    registerFont(name, files);
+    registerFontInBackground(name, files);
 }
 
 } // namespace
