@@ -201,7 +201,7 @@ void DisplayObject::requestRedraw() {
 
 void DisplayObject::requestRedrawInPlace() {
     if (canBeSeen())
-        stage().markChanged(transformUpTo(nullptr).mapRect(drawnBounds()));
+        stage().markChanged(transformUpTo(nullptr).mapRect(drawnBounds()), *this);
 }
 
 void DisplayObject::dispose() {

@@ -5,6 +5,7 @@
 #include "platform/display/gl/Renderer.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gearwick {
@@ -41,13 +42,31 @@ QRect pixelsWithin(const QRectF& area, const QRect& limit) {
 Painter::Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels, const QRect& clip)
     : m_renderer(renderer), m_target(target), m_toPixels(toPixels), m_clip(clip & target.rect()) {}
 
+Painter::Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels, const QRect& clip,
+                 DrawingCut& cut)
+    : Painter(renderer, target, toPixels, clip) {
+    m_cut = &cut;
+}
+
 void Painter::draw(DisplayObject& child) {
+    passCut(child);
     if (child.visible())
         drawBlended(child, child.blendMode().value_or(m_blendMode));
 }
 
 void Painter::drawAsMask(DisplayObject& child, BlendMode mode) {
+    passCut(child);
     drawBlended(child, mode);
+}
+
+void Painter::passCut(const DisplayObject& child) {
+    // Before any test of what is shown, so that the cut falls in the same place whether the object shows or not.
+    if (m_cut && !m_cut->reached && std::ranges::find(m_cut->objects, &child) != m_cut->objects.end())
+        m_cut->reached = true;
+}
+
+bool Painter::isOnDrawnSide() const {
+    return !m_cut || m_cut->reached == (m_cut->side == DrawingCut::Side::From);
 }
 
 void Painter::drawBlended(DisplayObject& child, BlendMode mode) {
@@ -113,8 +132,12 @@ void Painter::drawGroup(const QRectF& area, const std::function<void(Painter&)>&
     m_renderer.withSheet(box.size(), [&](const RenderTarget& sheet) {
         const QRect used(QPoint(), box.size());
         Painter onSheet(m_renderer, sheet, m_toPixels * QTransform::fromTranslate(-box.x(), -box.y()), used);
+        onSheet.m_cut = m_cut;
+        const bool reachedBefore = m_cut && m_cut->reached;
         m_renderer.clear(sheet, used);
         paint(onSheet);
+        if (m_cut && m_cut->reached != reachedBefore)
+            m_cut->inGroup = true;
 
         Painter inPixels = *this;
         inPixels.m_toPixels = {};
@@ -127,6 +150,8 @@ bool Painter::reaches(const QRectF& rect) const {
 }
 
 void Painter::addQuad(const QRectF& rect, std::shared_ptr<GpuTexture> texture, const QRectF& texels, Rgb color) {
+    if (!isOnDrawnSide())
+        return;
     const std::array corners{m_toPixels.map(rect.topLeft()), m_toPixels.map(rect.topRight()),
                              m_toPixels.map(rect.bottomLeft()), m_toPixels.map(rect.bottomRight())};
     const bool smooth = texture && !landsOnPixels(corners, texels);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace gearwick {
 
@@ -17,12 +18,28 @@ class Renderer;
 class Texture;
 struct RenderTarget;
 
+/// Splits a drawing in two at the first of `objects` that it comes to, hidden or not, in the order of drawing: one
+/// side draws only what comes before, the other only that object and what follows. Drawn over the first side's
+/// pixels, the second gives the whole drawing, so the first can be kept while only the objects change.
+struct DrawingCut {
+    enum class Side { Before, From };
+
+    std::vector<const DisplayObject*> objects;
+    Side side = Side::Before;
+    bool reached = false;
+    /// Whether the cut fell inside a group, which has to be drawn whole on one side; such a cut is of no use.
+    bool inGroup = false;
+};
+
 /// What DisplayObject::render() draws with. It carries the transform, alpha, blend mode, brightness and clip that the
 /// object inherits, so all coordinates are the object's own.
 class Painter {
 public:
     /// Paints onto `target`, whose pixels `toPixels` maps to, and only onto its pixels in `clip`.
     Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels, const QRect& clip);
+    /// Draws only the side of `cut` that it names; the cut is shared with the painters of the children.
+    Painter(Renderer& renderer, const RenderTarget& target, const QTransform& toPixels, const QRect& clip,
+            DrawingCut& cut);
 
     /// Draws a child with its transform, alpha, blend mode and brightness; a hidden one is skipped.
     void draw(DisplayObject& child);
@@ -56,6 +73,8 @@ public:
 private:
     void drawTexturePart(const Texture& texture, const QRectF& rect, const QRectF& source, Rgb tint);
     void drawBlended(DisplayObject& child, BlendMode mode);
+    void passCut(const DisplayObject& child);
+    [[nodiscard]] bool isOnDrawnSide() const;
     [[nodiscard]] bool reaches(const QRectF& rect) const;
     void addQuad(const QRectF& rect, std::shared_ptr<GpuTexture> texture, const QRectF& texels, Rgb color);
 
@@ -66,6 +85,7 @@ private:
     double m_alpha = 1;
     double m_brightness = 0;
     BlendMode m_blendMode = BlendMode::NORMAL;
+    DrawingCut* m_cut = nullptr;
 };
 
 } // namespace gearwick

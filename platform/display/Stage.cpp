@@ -22,28 +22,43 @@ constexpr std::size_t MOST_CHANGED_AREAS = 8;
 /// Pixels around a changed area that are drawn anew too, as smoothed edges reach a little beyond an object.
 constexpr QMargins CHANGED_AREA_MARGIN(2, 2, 2, 2);
 
-/// Adds `area`; overlapping areas become one.
-void addArea(std::vector<QRectF>& areas, QRectF area) {
-    if (area.isEmpty())
+/// Adds `area`, where `objects` changed; overlapping areas become one.
+template <class Area>
+void addArea(std::vector<Area>& areas, Area added) {
+    if (added.area.isEmpty())
         return;
+    const auto join = [](Area& into, const Area& other) {
+        into.area |= other.area;
+        for (const auto* object : other.objects) {
+            if (std::ranges::find(into.objects, object) == into.objects.end())
+                into.objects.push_back(object);
+        }
+    };
     for (bool merged = true; merged;) {
         merged = false;
         for (auto other = areas.begin(); other != areas.end(); ++other) {
-            if (other->intersects(area)) {
-                area |= *other;
+            if (other->area.intersects(added.area)) {
+                join(added, *other);
                 areas.erase(other);
                 merged = true;
                 break;
             }
         }
     }
-    areas.push_back(area);
+    areas.push_back(std::move(added));
     if (areas.size() > MOST_CHANGED_AREAS) {
-        QRectF united;
-        for (const QRectF& each : areas)
-            united |= each;
+        Area united;
+        for (const Area& each : areas)
+            join(united, each);
         areas = {united};
     }
+}
+
+/// Whether the two name the same objects, in any order.
+bool sameObjects(std::vector<const DisplayObject*> a, std::vector<const DisplayObject*> b) {
+    std::ranges::sort(a);
+    std::ranges::sort(b);
+    return a == b;
 }
 
 Stage* theStage = nullptr;
@@ -182,11 +197,11 @@ void Stage::markChanged() {
     changed();
 }
 
-void Stage::markChanged(const QRectF& area) {
+void Stage::markChanged(const QRectF& area, const DisplayObject& object) {
     if (m_painting)
         return;
     if (m_changedAreas)
-        addArea(*m_changedAreas, area);
+        addArea(*m_changedAreas, ChangedArea{area, {&object}});
     changed();
 }
 
@@ -225,10 +240,13 @@ void Stage::present(QWindow& window) {
         const bool inPlace = m_changedAreas && m_windowShowsLastFrame;
         if (inPlace && m_renderer->canShowAreas()) {
             // Only a part changed: it is drawn anew in the window, and only it goes to the screen.
-            const std::vector<QRect> areas = changedPixels(target->size);
+            const std::vector<AreaToDraw> areas = changedPixels(target->size);
             forgetKeptFrame();
             paintAreas(*target, areas);
-            m_renderer->showAreas(window, areas);
+            std::vector<QRect> shown;
+            for (const AreaToDraw& area : areas)
+                shown.push_back(area.pixels);
+            m_renderer->showAreas(window, shown);
         } else if (inPlace) {
             // Where the window cannot show a part, the part is drawn over the frame kept off screen, which then goes
             // to the window whole.
@@ -284,25 +302,76 @@ void Stage::paintFrame(const RenderTarget& target, bool holdsLastFrame) {
     // The lasting buffer is made anew at another size, and with another context.
     if (m_keptFrame.lock() != target.texture)
         m_keepsFrame = false;
-    const std::vector<QRect> areas =
-        holdsLastFrame && m_keepsFrame ? changedPixels(target.size) : std::vector{target.rect()};
+    const std::vector<AreaToDraw> areas = holdsLastFrame && m_keepsFrame
+                                              ? changedPixels(target.size)
+                                              : std::vector{AreaToDraw{.pixels = target.rect(), .objects = {}}};
     m_keptFrame = holdsLastFrame ? target.texture : std::shared_ptr<GpuTexture>();
     m_keepsFrame = holdsLastFrame;
     paintAreas(target, areas);
 }
 
-void Stage::paintAreas(const RenderTarget& target, const std::vector<QRect>& areas) {
+void Stage::paintAreas(const RenderTarget& target, const std::vector<AreaToDraw>& areas) {
     m_changed = false;
     m_changedAreas.emplace();
     m_redrawnPixels = 0;
+    m_reusedPixels = 0;
     ++m_frameCount;
-    for (const QRect& area : areas) {
-        m_redrawnPixels += qint64(area.width()) * area.height();
+    std::vector<KeptBeneath> kept;
+    for (const AreaToDraw& area : areas) {
+        m_redrawnPixels += qint64(area.pixels.width()) * area.pixels.height();
+        // Another area that overlaps this one changes what lies beneath its objects.
+        const bool apart = std::ranges::none_of(
+            areas, [&](const AreaToDraw& other) { return &other != &area && other.pixels.intersects(area.pixels); });
+        if (apart && !area.objects.empty()) {
+            const auto before = std::ranges::find_if(m_keptBeneath, [&](const KeptBeneath& each) {
+                return each.area.pixels == area.pixels && each.targetSize == target.size &&
+                       sameObjects(each.area.objects, area.objects);
+            });
+            if (before == m_keptBeneath.end()) {
+                kept.push_back({.area = area, .targetSize = target.size});
+            } else {
+                kept.push_back(std::move(*before));
+                bool drawn = false;
+                guarded([&] { drawn = paintOverKept(target, area, kept.back()); });
+                if (drawn) {
+                    m_reusedPixels += qint64(area.pixels.width()) * area.pixels.height();
+                    continue;
+                }
+            }
+        }
         guarded([&] {
-            paint(target, area, pointsToPixels(target.size), m_color,
+            paint(target, area.pixels, pointsToPixels(target.size), m_color,
                   [this](Painter& painter) { paintScreen(painter); });
         });
     }
+    m_keptBeneath = std::move(kept);
+}
+
+bool Stage::paintOverKept(const RenderTarget& target, const AreaToDraw& area, KeptBeneath& kept) {
+    if (kept.cannotCut)
+        return false;
+    const auto content = [this](Painter& painter) { paintScreen(painter); };
+    if (!kept.pixels) {
+        const RenderTarget beneath = m_renderer->createTarget(area.pixels.size());
+        DrawingCut cut{.objects = area.objects, .side = DrawingCut::Side::Before};
+        paint(beneath, beneath.rect(),
+              pointsToPixels(target.size) * QTransform::fromTranslate(-area.pixels.x(), -area.pixels.y()), m_color,
+              content, &cut);
+        if (!cut.reached || cut.inGroup) {
+            kept.cannotCut = true;
+            return false;
+        }
+        kept.pixels = beneath.texture;
+    }
+    m_renderer->copy(RenderTarget::of(kept.pixels), target, area.pixels.topLeft());
+    DrawingCut cut{.objects = area.objects, .side = DrawingCut::Side::From};
+    paint(target, area.pixels, pointsToPixels(target.size), std::nullopt, content, &cut);
+    // Drawn whole instead where the objects no longer come in the same place.
+    if (!cut.reached || cut.inGroup) {
+        kept = {.area = area, .targetSize = target.size, .cannotCut = true};
+        return false;
+    }
+    return true;
 }
 
 void Stage::forgetKeptFrame() {
@@ -318,16 +387,16 @@ void Stage::invalidateWindow() {
     changed();
 }
 
-std::vector<QRect> Stage::changedPixels(QSize pixelSize) const {
+std::vector<Stage::AreaToDraw> Stage::changedPixels(QSize pixelSize) const {
     if (!m_changedAreas)
-        return {QRect(QPoint(), pixelSize)};
+        return {{.pixels = QRect(QPoint(), pixelSize), .objects = {}}};
     const QTransform toPixels = pointsToPixels(pixelSize);
-    std::vector<QRect> pixels;
-    for (const QRectF& area : *m_changedAreas) {
+    std::vector<AreaToDraw> pixels;
+    for (const auto& [area, objects] : *m_changedAreas) {
         if (const QRect cut =
                 (toPixels.mapRect(area).toAlignedRect() + CHANGED_AREA_MARGIN) & QRect(QPoint(), pixelSize);
             !cut.isEmpty())
-            pixels.push_back(cut);
+            pixels.push_back({.pixels = cut, .objects = objects});
     }
     return pixels;
 }
@@ -360,14 +429,18 @@ QImage Stage::paintImage(QSize pixelSize, const QTransform& toPixels, std::optio
 }
 
 void Stage::paint(const RenderTarget& target, const QRect& area, const QTransform& toPixels,
-                  std::optional<Rgb> background, const std::function<void(Painter&)>& content) {
+                  std::optional<Rgb> background, const std::function<void(Painter&)>& content, DrawingCut* cut) {
     const QScopedValueRollback painting(m_painting, true);
-    m_renderer->clear(target, area, background);
-    Painter painter(*m_renderer, target, toPixels, area);
+    // What is drawn from a cut goes over the pixels kept from before it.
+    if (!cut || cut->side == DrawingCut::Side::Before)
+        m_renderer->clear(target, area, background);
+    Painter painter =
+        cut ? Painter(*m_renderer, target, toPixels, area, *cut) : Painter(*m_renderer, target, toPixels, area);
     content(painter);
 }
 
 void Stage::loseContext() {
+    m_keptBeneath.clear();
     if (m_renderer->hasContext())
         m_renderer->loseContext();
 }

@@ -14,6 +14,7 @@ namespace gearwick {
 class Renderer;
 class TouchRouter;
 class GpuTexture;
+struct DrawingCut;
 struct RenderTarget;
 
 /// The top of the display list. It has the OpenGL context, takes the host's input and knows when a frame is due. The
@@ -127,6 +128,9 @@ public:
     /// How many pixels the last frame drew anew. A frame in which objects only changed how they look, by alpha,
     /// visibility, brightness or blend mode, draws only their areas over the frame before and keeps the rest.
     [[nodiscard]] qint64 redrawnPixels() const { return m_redrawnPixels; }
+    /// How many of those the last frame took from what it kept of the frames before: while the same objects go on
+    /// changing in an area and nothing beneath them does, what lies beneath is drawn once and kept.
+    [[nodiscard]] qint64 reusedPixels() const { return m_reusedPixels; }
     /// What the last presentOffscreen() left in its buffer.
     [[nodiscard]] QImage offscreenFrame();
 
@@ -140,22 +144,39 @@ private:
 
     /// All of the screen is to be drawn anew.
     void markChanged();
-    /// Only `area`, in stage points, is.
-    void markChanged(const QRectF& area);
+    /// Only `area`, in stage points, is, where `object` changed how it looks.
+    void markChanged(const QRectF& area, const DisplayObject& object);
     void changed();
     void fitToScreen();
     [[nodiscard]] QTransform pointsToPixels(QSize pixelSize) const;
+    /// A part of the screen to draw, in pixels, and the objects that changed how they look in it, if only they did.
+    struct AreaToDraw {
+        QRect pixels;
+        std::vector<const DisplayObject*> objects;
+    };
+    /// What lies beneath the first of an area's changed objects, drawn once while they alone change there.
+    struct KeptBeneath {
+        AreaToDraw area;
+        QSize targetSize;
+        /// Null until the area has come twice in a row, and for good where no cut can be made.
+        std::shared_ptr<GpuTexture> pixels;
+        bool cannotCut = false;
+    };
+
     void paint(const RenderTarget& target, const QRect& area, const QTransform& toPixels, std::optional<Rgb> background,
-               const std::function<void(Painter&)>& content);
+               const std::function<void(Painter&)>& content, DrawingCut* cut = nullptr);
     [[nodiscard]] QImage paintImage(QSize pixelSize, const QTransform& toPixels, std::optional<Rgb> background,
                                     const std::function<void(Painter&)>& content);
     void paintScreen(Painter& painter);
     /// Draws all of `target`, or only what changed when it holds the last frame.
     void paintFrame(const RenderTarget& target, bool holdsLastFrame);
-    void paintAreas(const RenderTarget& target, const std::vector<QRect>& areas);
+    void paintAreas(const RenderTarget& target, const std::vector<AreaToDraw>& areas);
+    /// Draws `area` over what was kept beneath its changed objects, keeping it first when `kept` has none yet. False
+    /// when the area has to be drawn whole.
+    bool paintOverKept(const RenderTarget& target, const AreaToDraw& area, KeptBeneath& kept);
     /// Lets go of the frame kept off screen, which is stale once a frame goes straight to the window.
     void forgetKeptFrame();
-    [[nodiscard]] std::vector<QRect> changedPixels(QSize pixelSize) const;
+    [[nodiscard]] std::vector<AreaToDraw> changedPixels(QSize pixelSize) const;
 
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<TouchRouter> m_touchRouter;
@@ -169,14 +190,21 @@ private:
     Rgb m_color = 0x000000;
     State m_state = State::NotStarted;
     bool m_changed = true;
-    /// What changed, in stage points, when not all of the screen did.
-    std::optional<std::vector<QRectF>> m_changedAreas;
+    /// What changed, in stage points, and which objects changed there, when not all of the screen did.
+    struct ChangedArea {
+        QRectF area;
+        std::vector<const DisplayObject*> objects;
+    };
+    std::optional<std::vector<ChangedArea>> m_changedAreas;
+    /// Only for the areas of the last frame: any other may have changed beneath.
+    std::vector<KeptBeneath> m_keptBeneath;
     /// Whether the lasting offscreen buffer holds the last frame.
     bool m_keepsFrame = false;
     /// Whether the window shows the last frame that present() drew.
     bool m_windowShowsLastFrame = false;
     std::weak_ptr<GpuTexture> m_keptFrame;
     qint64 m_redrawnPixels = 0;
+    qint64 m_reusedPixels = 0;
     bool m_validationRequested = false;
     bool m_painting = false;
 };

@@ -54,6 +54,7 @@ TEST_F(HomeScreen, ThePulsingGlowsRedrawOnlyTheirCarsAndLookAsInAWholeFrame) {
     for (const Seconds wait : {0.3s, 0.9s, 1.4s, 1.7s}) {
         step(wait);
         EXPECT_LT(stage().redrawnPixels(), qint64(screen.width()) * screen.height() / 2);
+        EXPECT_EQ(stage().reusedPixels(), stage().redrawnPixels()) << "what lies beneath the glows is kept";
         EXPECT_TRUE(imagesMatch(stage().offscreenFrame(), screenshot(), 0));
     }
 }

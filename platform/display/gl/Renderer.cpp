@@ -96,9 +96,13 @@ void Renderer::addQuad(QuadStyle style, const std::array<QPointF, 4>& corners, c
 }
 
 void Renderer::copy(const RenderTarget& source, const RenderTarget& target) {
-    const QRectF whole = target.rect();
+    copy(source, target, {});
+}
+
+void Renderer::copy(const RenderTarget& source, const RenderTarget& target, QPoint at) {
+    const QRectF into(at, source.size);
     m_gpu->batch.add({.target = target, .clip = target.rect(), .texture = source.texture, .blendMode = BlendMode::COPY},
-                     {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()}, whole);
+                     {into.topLeft(), into.topRight(), into.bottomLeft(), into.bottomRight()}, source.rect());
 }
 
 void Renderer::flush() {

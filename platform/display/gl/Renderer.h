@@ -45,6 +45,8 @@ public:
     void flush();
     /// Replaces all of `target` with `source`, a texture of the same size.
     void copy(const RenderTarget& source, const RenderTarget& target);
+    /// Replaces the pixels of `target` from `at` on with all of `source`.
+    void copy(const RenderTarget& source, const RenderTarget& target, QPoint at);
     /// Waits until all that was drawn is done.
     void finish();
     /// The pixels of a target that is a texture.

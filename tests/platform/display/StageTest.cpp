@@ -120,6 +120,54 @@ TEST_F(StageTest, RedrawsOnlyTheAreasOfObjectsThatChangedInPlace) {
     }
 }
 
+TEST_F(StageTest, KeepsWhatLiesBeneathAPulsingObjectOnlyWhileNothingThereChanges) {
+    const auto floor = stage().addNew<Quad>(480, 320, 0x405060);
+    const auto under = stage().addNew<Image>(Texture::fromImage(imageOf({{RED, 0x80008000}, {GREEN, BLACK}})));
+    under->setSize(70, 50);
+    under->setPosition(90.5, 30);
+    const auto group = stage().addNew<Sprite>();
+    group->setPosition(100.5, 40.25);
+    group->setScale(1.7);
+    const auto glow = group->addNew<Image>(Texture::fromImage(imageOf({{RED, GREEN}, {GREEN, 0x80000080}})));
+    glow->setSize(50, 40);
+    glow->setBlendMode(BlendMode::ADD);
+    const auto cover = stage().addNew<Quad>(40, 30, 0x80800080);
+    cover->setPosition(120, 50);
+    drawIfNeeded();
+
+    double alpha = 0.1;
+    const auto pulse = [&] {
+        glow->setAlpha(alpha += 0.1);
+        ASSERT_TRUE(drawIfNeeded());
+    };
+    // Each change is followed by the glow alone, as before it.
+    const std::tuple<const char*, std::function<void()>> changes[] = {
+        {"beneath fades with the glow", [&] { under->setAlpha(0.4); }},
+        {"beneath brightens with the glow", [&] { floor->setBrightnessAdjustment(0.3); }},
+        {"beneath is tinted", [&] { floor->setColor(0x208020); }},
+        {"beneath moves", [&] { under->setX(95); }},
+        {"the glow's group brightens", [&] { group->setBrightnessAdjustment(-0.2); }},
+        {"what covers the glow fades", [&] { cover->setAlpha(0.5); }},
+        {"beneath hides", [&] { under->setVisible(false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        pulse();
+        pulse();
+        pulse();
+        EXPECT_GT(stage().reusedPixels(), 0) << name << ": the glow alone reuses what lies beneath it";
+        EXPECT_TRUE(imagesMatch(stage().offscreenFrame(), screenshot(), 0)) << name;
+        change();
+        pulse();
+        EXPECT_EQ(stage().reusedPixels(), 0) << name;
+        EXPECT_TRUE(imagesMatch(stage().offscreenFrame(), screenshot(), 0)) << name;
+        for (int again = 0; again < 2; ++again) {
+            pulse();
+            EXPECT_TRUE(imagesMatch(stage().offscreenFrame(), screenshot(), 0)) << name << ", then the glow alone";
+        }
+        alpha = 0.1;
+    }
+}
+
 TEST_F(StageTest, StandsStillWhileStopped) {
     const auto quad = stage().addNew<Quad>(10, 10);
     tween(lifetime(), *quad, 1s).x(100);
