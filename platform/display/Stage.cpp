@@ -29,9 +29,11 @@ void addArea(std::vector<Area>& areas, Area added) {
         return;
     const auto join = [](Area& into, const Area& other) {
         into.area |= other.area;
-        for (const auto* object : other.objects) {
-            if (std::ranges::find(into.objects, object) == into.objects.end())
-                into.objects.push_back(object);
+        for (std::size_t i = 0; i < other.objects.size(); ++i) {
+            if (std::ranges::find(into.objects, other.objects[i]) == into.objects.end()) {
+                into.objects.push_back(other.objects[i]);
+                into.alive.push_back(other.alive[i]);
+            }
         }
     };
     for (bool merged = true; merged;) {
@@ -201,7 +203,7 @@ void Stage::markChanged(const QRectF& area, const DisplayObject& object) {
     if (m_painting)
         return;
     if (m_changedAreas)
-        addArea(*m_changedAreas, ChangedArea{area, {&object}});
+        addArea(*m_changedAreas, ChangedArea{area, {&object}, {object.weak_from_this()}});
     changed();
 }
 
@@ -302,9 +304,9 @@ void Stage::paintFrame(const RenderTarget& target, bool holdsLastFrame) {
     // The lasting buffer is made anew at another size, and with another context.
     if (m_keptFrame.lock() != target.texture)
         m_keepsFrame = false;
-    const std::vector<AreaToDraw> areas = holdsLastFrame && m_keepsFrame
-                                              ? changedPixels(target.size)
-                                              : std::vector{AreaToDraw{.pixels = target.rect(), .objects = {}}};
+    const std::vector<AreaToDraw> areas =
+        holdsLastFrame && m_keepsFrame ? changedPixels(target.size)
+                                       : std::vector{AreaToDraw{.pixels = target.rect(), .objects = {}, .alive = {}}};
     m_keptFrame = holdsLastFrame ? target.texture : std::shared_ptr<GpuTexture>();
     m_keepsFrame = holdsLastFrame;
     paintAreas(target, areas);
@@ -325,7 +327,8 @@ void Stage::paintAreas(const RenderTarget& target, const std::vector<AreaToDraw>
         if (apart && !area.objects.empty()) {
             const auto before = std::ranges::find_if(m_keptBeneath, [&](const KeptBeneath& each) {
                 return each.area.pixels == area.pixels && each.targetSize == target.size &&
-                       sameObjects(each.area.objects, area.objects);
+                       sameObjects(each.area.objects, area.objects) &&
+                       std::ranges::none_of(each.area.alive, [](const auto& object) { return object.expired(); });
             });
             if (before == m_keptBeneath.end()) {
                 kept.push_back({.area = area, .targetSize = target.size});
@@ -389,14 +392,14 @@ void Stage::invalidateWindow() {
 
 std::vector<Stage::AreaToDraw> Stage::changedPixels(QSize pixelSize) const {
     if (!m_changedAreas)
-        return {{.pixels = QRect(QPoint(), pixelSize), .objects = {}}};
+        return {{.pixels = QRect(QPoint(), pixelSize), .objects = {}, .alive = {}}};
     const QTransform toPixels = pointsToPixels(pixelSize);
     std::vector<AreaToDraw> pixels;
-    for (const auto& [area, objects] : *m_changedAreas) {
+    for (const auto& [area, objects, alive] : *m_changedAreas) {
         if (const QRect cut =
                 (toPixels.mapRect(area).toAlignedRect() + CHANGED_AREA_MARGIN) & QRect(QPoint(), pixelSize);
             !cut.isEmpty())
-            pixels.push_back({.pixels = cut, .objects = objects});
+            pixels.push_back({.pixels = cut, .objects = objects, .alive = alive});
     }
     return pixels;
 }

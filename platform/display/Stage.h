@@ -153,6 +153,8 @@ private:
     struct AreaToDraw {
         QRect pixels;
         std::vector<const DisplayObject*> objects;
+        /// The same objects, which tell whether another has since taken the place of one.
+        std::vector<std::weak_ptr<const void>> alive;
     };
     /// What lies beneath the first of an area's changed objects, drawn once while they alone change there.
     struct KeptBeneath {
@@ -194,6 +196,7 @@ private:
     struct ChangedArea {
         QRectF area;
         std::vector<const DisplayObject*> objects;
+        std::vector<std::weak_ptr<const void>> alive;
     };
     std::optional<std::vector<ChangedArea>> m_changedAreas;
     /// Only for the areas of the last frame: any other may have changed beneath.
