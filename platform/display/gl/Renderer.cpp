@@ -130,6 +130,20 @@ std::optional<RenderTarget> Renderer::attach(QWindow& window) {
 void Renderer::swapBuffers(QWindow& window) {
     flush();
     m_gpu->context->swapBuffers(window);
+    if (!std::exchange(m_warmedUp, true))
+        warmUp(RenderTarget{nullptr, window.size() * window.devicePixelRatio()});
+}
+
+/// A software renderer makes the code for a kind of drawing the first time that it draws the kind. Each program's first
+/// kind costs 5 to 8 ms, each kind after it under 1 ms. The first frame of a window is mostly a plain colour, and goes
+/// on the screen while the pictures of the next ones are still being decoded: an opaque fill drawn then into one pixel
+/// of the back buffer, which the next frame draws over or never shows, is made ready at a time when it holds nothing
+/// back. A first picture drawn there as well would have kept the interface pictures waiting for longer than it saved.
+void Renderer::warmUp(const RenderTarget& window) {
+    const QRect pixel(0, 0, 1, 1);
+    addQuad({.target = window, .clip = pixel, .color = 0}, {QPointF(0, 0), QPointF(1, 0), QPointF(0, 1), QPointF(1, 1)},
+            pixel);
+    flush();
 }
 
 bool Renderer::canShowAreas() const {

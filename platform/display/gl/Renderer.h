@@ -54,6 +54,7 @@ public:
 
     /// The target that is `window`; nothing when it cannot be drawn into.
     [[nodiscard]] std::optional<RenderTarget> attach(QWindow& window);
+    /// The first swap also has the drawing of opaque fills made ready; see warmUp().
     void swapBuffers(QWindow& window);
     /// Whether showAreas() works here.
     [[nodiscard]] bool canShowAreas() const;
@@ -64,9 +65,12 @@ public:
 private:
     struct Gpu;
 
+    void warmUp(const RenderTarget& window);
+
     std::unique_ptr<Gpu> m_gpu;
     std::vector<std::weak_ptr<GpuTexture>> m_lostTextures;
     std::size_t m_sheetsLent = 0;
+    bool m_warmedUp = false;
 };
 
 } // namespace gearwick
