@@ -144,9 +144,6 @@ public:
     ReplyWatch(const ReplyWatch&) = delete;
     ReplyWatch& operator=(const ReplyWatch&) = delete;
 
-    /// Whether it has told how the request ended.
-    [[nodiscard]] bool hasEnded() const { return !m_done; }
-
 private:
     /// Why the body that has come so far is refused, if it is.
     QString bodyError() {
@@ -221,15 +218,14 @@ public:
           m_deadline(request.deadline), m_moved(request.moved) {}
     ~Transfer() {
         if (m_drop)
-            m_drop(m_answered);
+            m_drop();
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     void follow(std::unique_ptr<ReplyWatch> watch) { m_watch = std::move(watch); }
-    /// `drop` ends the request on the thread that runs it, which need not be told of one that it has answered.
-    void followElsewhere(std::function<void(bool answered)> drop) { m_drop = std::move(drop); }
-    void noteAnswered() { m_answered = true; }
+    /// `drop` ends the request on the thread that runs it, or lets go of its reply there once it has been answered.
+    void followElsewhere(std::function<void()> drop) { m_drop = std::move(drop); }
 
     void failSoon(const QString& error, const std::function<void(const HttpResponse&)>& finish) {
         QMetaObject::invokeMethod(
@@ -269,8 +265,7 @@ private:
     bool m_hasMoved = false;
     QObject m_receiver;
     std::unique_ptr<ReplyWatch> m_watch;
-    std::function<void(bool answered)> m_drop;
-    bool m_answered = false;
+    std::function<void()> m_drop;
 };
 
 HttpSession::HttpSession(QString defaultUserAgent)
@@ -340,23 +335,20 @@ void HttpSession::startOnBulkLane(TransferId id, Transfer& transfer, const HttpR
              memory = std::make_shared<ByteClaim>(std::move(memory))]() mutable {
                 const HttpResponse answered = std::exchange(response, {});
                 const auto claim = std::exchange(memory, {});
-                if (const auto open = m_transfers.find(id); open != m_transfers.end())
-                    open->second->noteAnswered();
                 finish(id, answered);
             },
             Qt::QueuedConnection);
     };
     lane.thread.post([&lane, id, request, url, userAgent = m_defaultUserAgent, activity = transfer.activity(),
                       memory = std::make_shared<ByteClaim>(request.budget), answer] {
-        // What has been answered goes when the lane is next used, outside the signals of its reply.
-        std::erase_if(lane.requests, [](const auto& open) { return open.second->hasEnded(); });
         QNetworkReply* reply = startReply(*lane.network, toNetworkRequest(request, url, userAgent), request);
         lane.requests[id] = std::make_unique<ReplyWatch>(reply, std::move(*memory), activity, answer);
     });
-    transfer.followElsewhere([&lane, id](bool answered) {
+    // A reply and its buffers go as soon as the answer has been handled, outside the reply's signals: a lane that is
+    // not used again would otherwise keep its last answered ones.
+    transfer.followElsewhere([&lane, id] {
         --lane.openCount;
-        if (!answered)
-            lane.thread.post([&lane, id] { lane.requests.erase(id); });
+        lane.thread.post([&lane, id] { lane.requests.erase(id); });
     });
 }
 

@@ -10,6 +10,8 @@
 #include "model/parts/PartMaterialImage.h"
 #include "model/parts/PartSlotDisk.h"
 
+#include <QStringBuilder>
+
 namespace gearwick {
 
 namespace {
@@ -147,7 +149,9 @@ private:
         for (const QString& fileName : json::texts(files[material.name])) {
             if (fileName.contains("Thumbs.db"))
                 continue;
-            const auto added = material.addImage(path + material.name + '/' + fileName, m_car.stepOfFrameIndex);
+            // Built in one go, at its length: a car keeps thousands of these addresses while it is the one loaded.
+            const QString url = path % material.name % u'/' % fileName;
+            const auto added = material.addImage(url, m_car.stepOfFrameIndex);
             all.insert(all.end(), added.begin(), added.end());
         }
         return all;
