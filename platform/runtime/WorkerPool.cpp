@@ -27,6 +27,10 @@ constexpr int MIN_THREADS = 2;
 constexpr int MAX_THREADS = 8;
 constexpr int TRIM_THRESHOLD = 1 << 20;
 constexpr int MAP_THRESHOLD = 4 << 20;
+/// The allocator gives nearly every thread a pool of its own: some seventy here, with the renderer's, the network's and
+/// the workers', each keeping pages that are partly free. Eight pools keep the memory of an open car within 1.15 of its
+/// pixels and give back what it took once it is left; an offline download takes about a twelfth longer for it.
+constexpr int POOL_COUNT = 8;
 
 std::size_t threadLimit() {
     // One core is left to the application's thread.
@@ -176,6 +180,7 @@ WorkerPool::WorkerPool() : m_queue(std::make_unique<Queue>()) {
     // come from the pools too, where freed pages are used again, rather than from pages mapped afresh for each.
     mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
     mallopt(M_MMAP_THRESHOLD, MAP_THRESHOLD);
+    mallopt(M_ARENA_MAX, POOL_COUNT);
 }
 
 WorkerPool::~WorkerPool() = default;
