@@ -252,14 +252,22 @@ void BrandsScreenMediator::handleLanguagesLoadingFailed() {
 }
 
 void BrandsScreenMediator::handleLanguageLoaded(const Language& language) {
+    const bool isChange = Language::hasCurrent() && Language::current().code != language.code;
+    if (!restoreAhead())
+        hideAlert();
+    // A change that the disk refuses to keep is not made, so that what the screens speak and what the picker shows
+    // stay the language kept. The texts of the language in use come in whether they can be stored or not, and any
+    // message about that is given in them.
+    if (isChange && !updateSettings(language)) {
+        selectStoredLanguage();
+        brandsScreen().closeLanguagePickerList();
+        return checkDataLoaded(Answer::Translation);
+    }
     brandsScreen().updateWithLanguage(language);
     brandsScreen().setSelectedLanguage(language);
     brandsScreen().closeLanguagePickerList();
-    if (!restoreAhead())
-        hideAlert();
-    // A choice that the disk refused is not shown as the one kept.
-    if (!updateSettings(language))
-        selectStoredLanguage();
+    if (!isChange)
+        (void)updateSettings(language);
     sendNotification(LANGUAGE_CHANGED);
     httpClient().language = language;
     checkDataLoaded(Answer::Translation);

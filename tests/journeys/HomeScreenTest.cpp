@@ -119,10 +119,9 @@ TEST_F(HomeScreen, ShowsTheKeptLanguageWhenTheDiskRefusesTheChoice) {
 
     pickLanguage("RU");
     advance(1s);
-    EXPECT_THAT(alertTexts(), ElementsAre("Недостаточно свободного места."));
-    tapText("ЗАКРЫТЬ");
-    advance(1s);
-    EXPECT_TRUE(withText("EN"));
+    EXPECT_THAT(alertTexts(), ElementsAre(text("mob_alertsAndOverlays", "noEnoughDiskSpace")));
+    closeAlerts();
+    EXPECT_TRUE(withText("EN") && withText("Choose your model")) << "the screens speak the language kept";
     EXPECT_FALSE(withText("RU")) << "the picker shows the language kept";
     EXPECT_NE(storedLanguage(), "ru-RU");
 }
