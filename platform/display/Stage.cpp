@@ -239,7 +239,10 @@ void Stage::present(QWindow& window) {
     if (!m_renderer->hasContext())
         return;
     if (const auto target = m_renderer->attach(window)) {
-        const bool inPlace = m_changedAreas && m_windowShowsLastFrame;
+        // The window's last frame is of use only if it is this window's, at this size.
+        const Shown shownNow{window.winId(), target->size};
+        const bool inPlace = m_changedAreas && m_windowShowsLastFrame && m_lastShown == shownNow;
+        m_lastShown = shownNow;
         if (inPlace && m_renderer->canShowAreas()) {
             // Only a part changed: it is drawn anew in the window, and only it goes to the screen.
             const std::vector<AreaToDraw> areas = changedPixels(target->size);

@@ -5,6 +5,7 @@
 #include "platform/display/Sprite.h"
 
 #include <QImage>
+#include <qwindowdefs.h>
 
 class QSurfaceFormat;
 class QWindow;
@@ -205,6 +206,13 @@ private:
     bool m_keepsFrame = false;
     /// Whether the window shows the last frame that present() drew.
     bool m_windowShowsLastFrame = false;
+    /// The window and the size in pixels that present() drew for last.
+    struct Shown {
+        WId window = 0;
+        QSize size;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown m_lastShown;
     std::weak_ptr<GpuTexture> m_keptFrame;
     qint64 m_redrawnPixels = 0;
     qint64 m_reusedPixels = 0;

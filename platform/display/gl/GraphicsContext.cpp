@@ -25,7 +25,8 @@ GraphicsContext::GraphicsContext() {
 
 void GraphicsContext::showAreas(QWindow& window, const std::vector<QRect>& areas) {
     gl().glFlush();
-    m_windowAreas->show(window.winId(), static_cast<int>(window.height() * window.devicePixelRatio()), areas);
+    // The height of the back buffer, rounded as the window's drawing target is, since the areas count from its top.
+    m_windowAreas->show(window.winId(), (window.size() * window.devicePixelRatio()).height(), areas);
 }
 
 QOpenGLFunctions& GraphicsContext::gl() {

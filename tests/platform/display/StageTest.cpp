@@ -268,5 +268,34 @@ TEST_F(StageTest, PresentsTheSamePictureInAWindowAndSurvivesItsClosing) {
     EXPECT_TRUE(imagesMatch(screenshot(), expected));
 }
 
+TEST_F(StageTest, DrawsAWholeFrameForAWindowThatDidNotShowTheLastOne) {
+    stage().addNew<Quad>(20, 10, GREEN)->setPosition(40, 30);
+    const auto fading = stage().addNew<Quad>(10, 10, RED);
+    const auto windowOfItsOwn = [] {
+        auto window = std::make_unique<QWindow>();
+        window->setSurfaceType(QSurface::OpenGLSurface);
+        window->setFormat(Stage::surfaceFormat());
+        window->resize(stage().screenSize());
+        window->show();
+        return window;
+    };
+    const auto first = windowOfItsOwn();
+    ASSERT_TRUE(stepUntil([&] { return first->isExposed(); }));
+
+    // Only the fading square changes, but the other window never showed the frame before. Another test's window may
+    // lie on top for a moment on a shared display, so each try has a window of its own.
+    testing::AssertionResult match = testing::AssertionFailure();
+    for (int attempt = 0; attempt < 5 && !match; ++attempt) {
+        const auto other = windowOfItsOwn();
+        if (!stepUntil([&] { return other->isExposed(); }))
+            continue;
+        stage().present(*first);
+        fading->setAlpha(0.9 - 0.1 * attempt);
+        stage().present(*other);
+        match = imagesMatch(other->screen()->grabWindow(other->winId()).toImage(), screenshot());
+    }
+    EXPECT_TRUE(match) << match.message();
+}
+
 } // namespace
 } // namespace gearwick::test
