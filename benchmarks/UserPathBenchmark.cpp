@@ -68,7 +68,7 @@ double bareWindowFirstFrame(const QString& folder) {
     require(child.waitForFinished() && child.exitCode() == 0, "the bare window did not show");
     std::ifstream stream(report.toStdString());
     double milliseconds = 0;
-    stream >> milliseconds;
+    require(static_cast<bool>(stream >> milliseconds) && milliseconds > 0, "the bare window gave no time");
     return milliseconds;
 }
 

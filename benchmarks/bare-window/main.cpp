@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     gl->glFinish();
 
     const double firstFrame = static_cast<double>(gearwick::benchmark::monotonicNanoseconds() - startedAt) / 1e6;
-    std::ofstream(argv[2]) << std::to_string(firstFrame);
-    return 0;
+    std::ofstream report(argv[2]);
+    report << std::to_string(firstFrame);
+    report.close();
+    return report ? 0 : fail("the time could not be written");
 }
