@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 
 namespace gearwick {
 
@@ -60,12 +61,16 @@ std::optional<Face> readFaces(const QStringList& files) {
     return files.isEmpty() ? std::nullopt : faceOf(files.first());
 }
 
+FaceOfName readNow(const QStringList& files) {
+    std::promise<std::optional<Face>> read;
+    read.set_value(readFaces(files));
+    return read.get_future().share();
+}
+
 } // namespace
 
 bool registerFont(const QString& name, const QStringList& files) {
-    std::promise<std::optional<Face>> read;
-    read.set_value(readFaces(files));
-    const FaceOfName face = read.get_future().share();
+    const FaceOfName face = readNow(files);
     if (!face.get())
         return false;
     registeredFaces()[name] = face;
@@ -75,7 +80,12 @@ bool registerFont(const QString& name, const QStringList& files) {
 void registerFontInBackground(const QString& name, const QStringList& files) {
     static const bool waitsAtTheEnd = (qAddPostRoutine(waitForReads), true);
     Q_UNUSED(waitsAtTheEnd);
-    registeredFaces()[name] = std::async(std::launch::async, readFaces, files).share();
+    try {
+        registeredFaces()[name] = std::async(std::launch::async, readFaces, files).share();
+    } catch (const std::system_error&) {
+        // Without a thread to spare, the faces are read at once.
+        registeredFaces()[name] = readNow(files);
+    }
 }
 
 QFont fontNamed(const QString& name) {
