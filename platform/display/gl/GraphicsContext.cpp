@@ -25,8 +25,12 @@ GraphicsContext::GraphicsContext() {
 
 void GraphicsContext::showAreas(QWindow& window, const std::vector<QRect>& areas) {
     gl().glFlush();
-    // The height of the back buffer, rounded as the window's drawing target is, since the areas count from its top.
-    m_windowAreas->show(window.winId(), (window.size() * window.devicePixelRatio()).height(), areas);
+    // The areas count from the top of the back buffer.
+    m_windowAreas->show(window.winId(), pixelSize(window).height(), areas);
+}
+
+QSize GraphicsContext::pixelSize(const QWindow& window) {
+    return window.size() * window.devicePixelRatio();
 }
 
 QOpenGLFunctions& GraphicsContext::gl() {

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] QOpenGLFunctions& gl();
     /// Makes `window` the default framebuffer.
     [[nodiscard]] bool attach(QWindow& window);
+    /// The size in pixels of a window's back buffer.
+    [[nodiscard]] static QSize pixelSize(const QWindow& window);
     void swapBuffers(QWindow& window) { m_context.swapBuffers(&window); }
     /// Whether showAreas() can put parts of a window's back buffer on the screen without the rest.
     [[nodiscard]] bool canShowAreas() const { return m_windowAreas && m_windowAreas->isAvailable(); }

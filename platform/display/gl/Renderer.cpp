@@ -124,14 +124,14 @@ QImage Renderer::read(const RenderTarget& target) {
 std::optional<RenderTarget> Renderer::attach(QWindow& window) {
     if (window.size().isEmpty() || !m_gpu->context->attach(window))
         return std::nullopt;
-    return RenderTarget{nullptr, window.size() * window.devicePixelRatio()};
+    return RenderTarget{nullptr, GraphicsContext::pixelSize(window)};
 }
 
 void Renderer::swapBuffers(QWindow& window) {
     flush();
     m_gpu->context->swapBuffers(window);
     if (!std::exchange(m_warmedUp, true))
-        warmUp(RenderTarget{nullptr, window.size() * window.devicePixelRatio()});
+        warmUp(RenderTarget{nullptr, GraphicsContext::pixelSize(window)});
 }
 
 /// A software renderer makes the code for a kind of drawing the first time that it draws the kind. Each program's first
