@@ -9,9 +9,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/runtime/WorkerPool.h"
-#include "platform/runtime/pictures/PictureCodec.h"
 #include "view/WindowMediator.h"
 #include "view/components/auth/LoginScreen.h"
 #include "view/components/core/InterfaceTextures.h"
@@ -30,21 +27,12 @@ void chooseContentScale() {
     Constants::setStageMetrics(stage().stageWidth(), stage().stageHeight(), stage().contentScale());
 }
 
-/// The splash is a large picture: it is decoded on a worker, so that the start goes on meanwhile, and shows as soon as
-/// it is there, unless the interface textures were quicker.
 std::shared_ptr<DisplayObject> showSplash() {
-    auto splash = stage().nativeLayer().addNew<Image>();
+    const QSize screen = stage().screenSize();
+    auto splash = stage().nativeLayer().addNew<Image>(Texture::fromImage(LoginScreen::SPLASH_LOGO_CLASS()));
     splash->setName("splash");
-    runtime().workers().run(
-        splash->lifetime(), [file = LoginScreen::SPLASH_LOGO_FILE()] { return decodePicture(file); },
-        [splash = splash.get()](const QImage& picture) {
-            if (splash->isDisposed() || picture.isNull())
-                return;
-            const QSize screen = stage().screenSize();
-            splash->setTexture(Texture::fromImage(picture));
-            splash->setScale(screen.height() / splash->height());
-            splash->setPosition(truncateToInt((screen.width() - splash->width()) / 2), 0);
-        });
+    splash->setScale(screen.height() / splash->height());
+    splash->setPosition(truncateToInt((screen.width() - splash->width()) / 2), 0);
     return splash;
 }
 

@@ -29,8 +29,7 @@ TEST_F(Startup, TheSplashStaysUntilTheTexturesAreLoaded) {
     launch();
     bool loaded = false;
     facade().observe(Notifications::ASSETS_LOADED, lifetime(), [&] { loaded = !named("splash"); });
-    settle();
-    // It is decoded on a worker, and fills the screen's height once it is there.
+    // It is there at once, and fills the screen's height.
     const auto splash = std::dynamic_pointer_cast<Image>(named("splash"));
     ASSERT_TRUE(splash && splash->texture());
     EXPECT_EQ(splash->boundsIn(nullptr).height(), stage().stageHeight());

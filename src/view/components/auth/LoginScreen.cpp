@@ -51,10 +51,6 @@ QImage LoginScreen::SPLASH_LOGO_CLASS() {
     return EmbeddedPictures::named("splash_logo");
 }
 
-QByteArray LoginScreen::SPLASH_LOGO_FILE() {
-    return EmbeddedPictures::fileNamed("splash_logo");
-}
-
 QImage LoginScreen::LOGO_CLASS_3() {
     return EmbeddedPictures::named("logo3");
 }

@@ -30,8 +30,6 @@ public:
     // none needs the interface textures.
     /// Shown from the start until the interface textures are in.
     [[nodiscard]] static QImage SPLASH_LOGO_CLASS();
-    /// Its file, for decoding away from the application's thread.
-    [[nodiscard]] static QByteArray SPLASH_LOGO_FILE();
     /// This screen's logo.
     [[nodiscard]] static QImage LOGO_CLASS_3();
     /// The watermark of photos for the gallery and of shared pictures.
