@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <condition_variable>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 #ifdef Q_OS_LINUX
 #include <sys/xattr.h>
@@ -67,6 +70,104 @@ QStringList entriesOf(const QString& folder, QDir::Filters kind) {
 
 } // namespace
 
+/// The files that are written in the background. A write that nobody has begun yet is made by whoever needs it done
+/// first, the worker or a thread that waits for it; so a wait never depends on a free worker. Safe on any thread.
+class FileSystem::WritesUnderWay {
+public:
+    struct Write {
+        QString path;
+        QByteArray bytes;
+        Backup backup = Backup::Allowed;
+        bool begun = false;
+        bool ended = false;
+        bool written = false;
+    };
+
+    std::shared_ptr<Write> add(const QString& path, const QByteArray& bytes, Backup backup) {
+        auto write = std::make_shared<Write>(Write{.path = path, .bytes = bytes, .backup = backup});
+        const std::scoped_lock lock(m_mutex);
+        m_writes.emplace(path, write);
+        return write;
+    }
+
+    /// Makes the write, or waits for the one who makes it, and tells whether the file was written.
+    bool perform(const std::shared_ptr<Write>& write) {
+        {
+            std::unique_lock lock(m_mutex);
+            if (write->begun) {
+                m_ended.wait(lock, [&] { return write->ended; });
+                return write->written;
+            }
+            write->begun = true;
+        }
+        return make(*write);
+    }
+
+    /// Returns once no file at `path` or below it is being written.
+    void settle(const QString& path) {
+        for (;;) {
+            std::shared_ptr<Write> next;
+            {
+                std::unique_lock lock(m_mutex);
+                m_ended.wait(lock, [&] {
+                    next = touching(path, [](const Write& write) { return !write.begun; });
+                    return next || !touching(path, [](const Write&) { return true; });
+                });
+                if (!next)
+                    return;
+                next->begun = true;
+            }
+            make(*next);
+        }
+    }
+
+private:
+    bool make(Write& write) {
+        const bool written = writeWhole(write.path, write.bytes);
+        if (written && write.backup == Backup::Excluded)
+            markExcludedFromBackup(write.path);
+        {
+            const std::scoped_lock lock(m_mutex);
+            write.ended = true;
+            write.written = written;
+            write.bytes.clear();
+            const auto [first, last] = m_writes.equal_range(write.path);
+            for (auto entry = first; entry != last; ++entry) {
+                if (entry->second.get() == &write) {
+                    m_writes.erase(entry);
+                    break;
+                }
+            }
+        }
+        m_ended.notify_all();
+        return written;
+    }
+
+    /// The first write at `path` or below it that `matches`, in the order of the paths and, for one path, of the
+    /// writes. Needs the lock.
+    template <class Matches>
+    [[nodiscard]] std::shared_ptr<Write> touching(const QString& path, Matches matches) const {
+        const auto [first, last] = m_writes.equal_range(path);
+        for (auto entry = first; entry != last; ++entry) {
+            if (matches(*entry->second))
+                return entry->second;
+        }
+        const QString folder = path.endsWith('/') ? path : path + '/';
+        for (auto entry = m_writes.lower_bound(folder); entry != m_writes.end() && entry->first.startsWith(folder);
+             ++entry) {
+            if (matches(*entry->second))
+                return entry->second;
+        }
+        return nullptr;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::multimap<QString, std::shared_ptr<Write>> m_writes;
+};
+
+FileSystem::FileSystem() : m_writesUnderWay(std::make_shared<WritesUnderWay>()) {}
+
 /// Level by level, as the system would: "a/x/../b" makes "a/x" too.
 bool FileSystem::makeFolders(const QString& path) {
     const QFileInfo folder(path);
@@ -78,14 +179,17 @@ bool FileSystem::makeFolders(const QString& path) {
 }
 
 bool FileSystem::exists(const QString& path) const {
+    m_writesUnderWay->settle(path);
     return QFileInfo::exists(path);
 }
 
 QStringList FileSystem::foldersIn(const QString& folder) const {
+    m_writesUnderWay->settle(folder);
     return entriesOf(folder, QDir::Dirs | QDir::NoSymLinks);
 }
 
 QStringList FileSystem::filesIn(const QString& folder) const {
+    m_writesUnderWay->settle(folder);
     return entriesOf(folder, QDir::Files);
 }
 
@@ -99,23 +203,28 @@ void FileSystem::readInBackground(const QString& path, Callback<void(const std::
 }
 
 std::function<std::optional<QByteArray>()> FileSystem::reader(const QString& path) const {
-    return [path, fails = m_faultHook(FileAccess::Read, path)] { return fails ? std::nullopt : readWhole(path); };
+    return [path, fails = m_faultHook(FileAccess::Read, path), writes = m_writesUnderWay] {
+        writes->settle(path);
+        return fails ? std::nullopt : readWhole(path);
+    };
 }
 
 bool FileSystem::write(const QString& path, const QByteArray& bytes) const {
+    m_writesUnderWay->settle(path);
     return !m_faultHook(FileAccess::Write, path) && writeWhole(path, bytes);
 }
 
 void FileSystem::writeInBackground(const QString& path, const QByteArray& bytes, Callback<void(bool)> done,
                                    Backup backup) const {
-    const bool fails = m_faultHook(FileAccess::Write, path);
+    // An earlier write of the file ends first, so that the last one stays.
+    m_writesUnderWay->settle(path);
+    if (m_faultHook(FileAccess::Write, path))
+        return runtime().workers().run(
+            lifetime(), [] { return false; }, std::move(done));
     runtime().workers().run(
         lifetime(),
-        [path, bytes, fails, backup] {
-            const bool written = !fails && writeWhole(path, bytes);
-            if (written && backup == Backup::Excluded)
-                markExcludedFromBackup(path);
-            return written;
+        [writes = m_writesUnderWay, write = m_writesUnderWay->add(path, bytes, backup)] {
+            return writes->perform(write);
         },
         std::move(done));
 }
@@ -124,6 +233,8 @@ bool FileSystem::remove(const QString& path) const {
     // To QDir an empty or relative path means the working folder, and a slash at the end leads through a link.
     if (!QDir::isAbsolutePath(path))
         return false;
+    m_writesUnderWay->settle(path);
+    m_writesUnderWay->settle(QDir::cleanPath(path));
     const QFileInfo entry(QDir::cleanPath(path));
     if (entry.isDir() && !entry.isSymLink())
         return QDir(entry.filePath()).removeRecursively();
@@ -131,6 +242,7 @@ bool FileSystem::remove(const QString& path) const {
 }
 
 void FileSystem::excludeFromBackup(const QString& path) const {
+    m_writesUnderWay->settle(path);
     markExcludedFromBackup(path);
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace gearwick {
@@ -14,9 +15,14 @@ enum class Backup { Allowed, Excluded };
 
 /// The application's way to files. Paths are absolute; those made from outside text come from pathBelow(). What it
 /// makes, the account's data among it, is open to the user alone.
+///
+/// A write in the background is as good as done for everything else here: whatever looks at, reads, writes or
+/// removes its file, or a folder above it, first waits until the write has ended.
 class FileSystem : public LifetimeOwner {
 public:
     using FaultHook = Callback<bool(FileAccess access, const QString& path)>;
+
+    FileSystem();
 
     /// Whether there is a file or a folder.
     [[nodiscard]] bool exists(const QString& path) const;
@@ -52,7 +58,10 @@ public:
     void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
 
 private:
+    class WritesUnderWay;
+
     FaultHook m_faultHook;
+    std::shared_ptr<WritesUnderWay> m_writesUnderWay;
 };
 
 /// Short for runtime().files().

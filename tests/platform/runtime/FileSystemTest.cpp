@@ -1,5 +1,7 @@
 #include "platform/runtime/storage/FileSystem.h"
 
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/WorkerPool.h"
 #include "platform/runtime/storage/SafePath.h"
 #include "support/RuntimeFixture.h"
 
@@ -9,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
 
 namespace gearwick::test {
 namespace {
@@ -117,6 +120,37 @@ TEST_F(FileSystemTest, ReadsAndWritesInTheBackground) {
     EXPECT_TRUE(read.empty());
     settle();
     EXPECT_EQ(read, (decltype(read){{"first", "first"}, {"second", std::nullopt}, {"cache", std::nullopt}}));
+}
+
+TEST_F(FileSystemTest, AWriteInTheBackgroundIsDoneForAnyoneWhoLooksEvenWhileEveryWorkerIsBusy) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    int blocked = 0;
+    for (int job = 0; job < 16; ++job)
+        runtime().workers().run(
+            lifetime(), [released] { return released.wait(), true; },
+            Callback<void(bool)>(lifetime(), [&](bool) { ++blocked; }));
+    auto letWorkersGo = qScopeGuard([&] { release.set_value(); });
+
+    const QString car = temporaryPath("Cars/strale");
+    std::vector<bool> written;
+    const auto writeInBackground = [&](const QString& path, const QByteArray& bytes) {
+        files().writeInBackground(path, bytes, {lifetime(), [&](bool ok) { written.push_back(ok); }});
+    };
+    writeInBackground(car + "/body.png", "first");
+    writeInBackground(car + "/body.png", "second");
+    EXPECT_EQ(files().read(car + "/body.png"), "second") << "the last write stays";
+    writeInBackground(car + "/hood.png", "hood");
+    EXPECT_EQ(files().filesIn(car), QStringList({car + "/body.png", car + "/hood.png"}));
+    writeInBackground(car + "/wheel.png", "wheel");
+    EXPECT_TRUE(files().remove(car));
+
+    letWorkersGo.dismiss();
+    release.set_value();
+    settle();
+    EXPECT_EQ(blocked, 16);
+    EXPECT_EQ(written, std::vector<bool>(4, true));
+    EXPECT_FALSE(files().exists(car)) << "nothing written before the removal comes back after it";
 }
 
 } // namespace
