@@ -15,6 +15,16 @@
 namespace gearwick::test {
 namespace {
 
+/// Counts the expose events that reach a window.
+struct ExposeCount : QObject {
+    explicit ExposeCount(QWindow& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::Expose ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 /// The host's own loop runs here, so time is real.
 class HostWindowTest : public RuntimeFixture {
 protected:
@@ -113,14 +123,20 @@ TEST_F(HostWindowTest, ShowsTheAreasThatFadedKeepsTheRestAndDrawsAllAfterAnExpos
     const auto shown = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
     QImage expected = stage().screenshot();
     ASSERT_TRUE(pumpUntil([&] { return static_cast<bool>(imagesMatch(shown(), expected)); }));
+    // Other tests' windows on the shared display may cover this one for a moment, and the expose that follows
+    // rightly draws all.
+    ExposeCount exposes(*window);
 
     for (const double alpha : {0.5, 0.1, 0.8}) {
         const int frames = stage().frameCount();
+        const int exposed = exposes.count;
         left->setAlpha(alpha);
         right->setAlpha(1 - alpha);
         expected = stage().screenshot();
         ASSERT_TRUE(pumpUntil([&] { return stage().frameCount() > frames; }));
-        EXPECT_LT(stage().redrawnPixels(), 320 * 200 / 4);
+        if (exposes.count == exposed) {
+            EXPECT_LT(stage().redrawnPixels(), 320 * 200 / 4);
+        }
         EXPECT_TRUE(pumpUntil([&] { return static_cast<bool>(imagesMatch(shown(), expected)); }))
             << imagesMatch(shown(), expected).message();
     }

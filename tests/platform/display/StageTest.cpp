@@ -276,6 +276,8 @@ TEST_F(StageTest, DrawsAWholeFrameForAWindowThatDidNotShowTheLastOne) {
         window->setSurfaceType(QSurface::OpenGLSurface);
         window->setFormat(Stage::surfaceFormat());
         window->resize(stage().screenSize());
+        // Away from the corner where other tests' windows come up.
+        window->setPosition(1280, 800);
         window->show();
         return window;
     };
