@@ -3,6 +3,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/PerRun.h"
+#include "support/ExposeCount.h"
 #include "support/Pixels.h"
 #include "support/RuntimeFixture.h"
 
@@ -14,16 +15,6 @@
 
 namespace gearwick::test {
 namespace {
-
-/// Counts the expose events that reach a window.
-struct ExposeCount : QObject {
-    explicit ExposeCount(QWindow& window) { window.installEventFilter(this); }
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        count += event->type() == QEvent::Expose ? 1 : 0;
-        return false;
-    }
-    int count = 0;
-};
 
 /// The host's own loop runs here, so time is real.
 class HostWindowTest : public RuntimeFixture {

@@ -1,6 +1,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"
+#include "support/ExposeCount.h"
 #include "support/StageFixture.h"
 
 #include <QGuiApplication>
@@ -247,20 +248,32 @@ TEST_F(StageTest, PresentsTheSamePictureInAWindowAndSurvivesItsClosing) {
     ASSERT_TRUE(stepUntil([&] { return window.isExposed(); }));
     QImage expected;
     const auto shown = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
-    // The second time only a part has changed, which is drawn over the frame before.
+    ExposeCount exposes(window);
+    // The second time only a part has changed, which is drawn over the frame before. Tests that run side by side
+    // share one display, where another's window may lie on top for a moment: then an expose follows, and only a
+    // whole frame mends the window.
     for (const double alpha : {1.0, 0.5}) {
         clipped->setAlpha(alpha);
         expected = screenshot();
+        const int exposed = exposes.count;
         bool tried = false;
+        bool partialFrameShown = false;
         EXPECT_TRUE(stepUntil([&] {
-            // Tests that run side by side share one display, where another's window may lie on top for a moment,
-            // and then only a whole frame mends it.
             window.raise();
-            if (std::exchange(tried, true))
+            const bool isFirstTry = !std::exchange(tried, true);
+            if (!isFirstTry)
                 stage().invalidateWindow();
             stage().present(window);
-            return static_cast<bool>(imagesMatch(shown(), expected));
+            const bool matches = imagesMatch(shown(), expected);
+            if (isFirstTry && alpha < 1) {
+                EXPECT_LT(stage().redrawnPixels(), qint64{expected.width()} * expected.height() / 4);
+                partialFrameShown = matches;
+            }
+            return matches;
         })) << imagesMatch(shown(), expected).message();
+        if (alpha < 1) {
+            EXPECT_TRUE(partialFrameShown || exposes.count > exposed) << "the partial frame showed another picture";
+        }
     }
 
     window.destroy();
