@@ -71,6 +71,7 @@ QImage decodeWithQt(const TileFile& tile) {
 
 std::vector<PictureFile> picturesOf(const std::vector<TileFile>& tiles) {
     std::vector<PictureFile> pictures;
+    pictures.reserve(tiles.size());
     for (const TileFile& tile : tiles)
         pictures.push_back({tile.file, tile.url, tile.entryName, tile.scrambled});
     return pictures;

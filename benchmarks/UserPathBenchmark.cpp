@@ -48,7 +48,7 @@ QJsonObject runChild(const QStringList& arguments, const QString& report) {
     const bool ended = child.waitForFinished(CHILD_PATIENCE_MS);
     if (!ended)
         child.kill();
-    const QJsonObject found = readReport(report);
+    QJsonObject found = readReport(report);
     if (found.contains("failure"))
         throw std::runtime_error(found["failure"].toString().toStdString());
     require(ended && child.exitCode() == 0, "the application's run did not end well");
@@ -84,6 +84,7 @@ std::vector<PictureFile> picturesOf(const QJsonArray& tiles) {
 
 std::vector<double> field(const std::vector<UserPathRun>& runs, double UserPathRun::*member) {
     std::vector<double> values;
+    values.reserve(runs.size());
     for (const auto& run : runs)
         values.push_back(run.*member);
     return values;
@@ -127,6 +128,7 @@ std::vector<Figure> measureUserPath(const Setting& setting) {
         afterLeaving.push_back(run.residentAfterLeaving / MEBIBYTE);
     }
     std::vector<double> cacheOpens;
+    cacheOpens.reserve(runs.size());
     for (const auto& run : runs)
         cacheOpens.push_back(run.cacheOpen - CACHED_CAR_WAIT_MS);
     const double bareWindow = median(bareWindows);

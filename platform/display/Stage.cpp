@@ -249,6 +249,7 @@ void Stage::present(QWindow& window) {
             forgetKeptFrame();
             paintAreas(*target, areas);
             std::vector<QRect> shown;
+            shown.reserve(areas.size());
             for (const AreaToDraw& area : areas)
                 shown.push_back(area.pixels);
             m_renderer->showAreas(window, shown);

@@ -55,7 +55,7 @@ bool waitForHangUp(socket_t connection, std::chrono::milliseconds patience) {
 }
 
 void provide(const Response& response, httplib::Response& sent, socket_t connection) {
-    constexpr std::chrono::milliseconds SILENCE_CHECK{200};
+    static constexpr std::chrono::milliseconds SILENCE_CHECK{200};
     const QByteArray body = response.body;
     const std::string contentType = response.contentType.toStdString();
     const size_t announced = std::max<size_t>(body.size(), 1);

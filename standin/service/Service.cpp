@@ -32,7 +32,7 @@ Response spoilt(const Request& request, Response response, PictureDamage damage)
 
 } // namespace
 
-Service::Service(const ContentStore& content, ContentStore& files, Options options)
+Service::Service(const ContentStore& content, ContentStore& files, const Options& options)
     : m_stalled(options.stallPattern), m_brokenPictures(options.brokenPictures), m_records(content, files, options),
       m_hostilePictures(options.hostilePictures) {
     if (!m_stalled.isValid())

@@ -14,7 +14,7 @@ namespace standin {
 class Service {
 public:
     /// `content` holds a finished catalogue; `files` is where the service keeps what users make.
-    Service(const ContentStore& content, ContentStore& files, Options options);
+    Service(const ContentStore& content, ContentStore& files, const Options& options);
 
     Response handle(const Request& request);
 

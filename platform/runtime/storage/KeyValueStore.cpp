@@ -125,7 +125,7 @@ void KeyValueStore::noteChangeOf(const QString& key) {
             flushed->members.remove(member->first.second);
         member = m_flushedMembers.erase(member);
     }
-    m_flushedEntries.insert(key, std::move(flushed));
+    m_flushedEntries.insert(key, flushed);
 }
 
 void KeyValueStore::noteChangeOf(const QString& key, const QString& name) {

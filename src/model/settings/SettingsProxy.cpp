@@ -21,7 +21,7 @@ KeyValueStore& store() {
 
 Settings SettingsProxy::currentSettings() {
     // Defaults that the disk refuses still hold for the run, so that there is a language to ask for.
-    const Settings defaults{.selectedLanguageCode = LanguagesProxy::defaultLanguageCode()};
+    Settings defaults{.selectedLanguageCode = LanguagesProxy::defaultLanguageCode()};
     if (!store().value(SETTINGS).isObject() && !update(defaults))
         return defaults;
     const QJsonValue stored = store().value(SETTINGS);

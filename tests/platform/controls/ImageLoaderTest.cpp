@@ -75,7 +75,7 @@ TEST_F(ImageLoaderTest, AnAddedPictureRedrawsOnlyWhereItHasColourUnlessABrightne
     ASSERT_TRUE(drawIfNeeded());
 
     // Each change is drawn over the frame before, and must look as a whole frame does.
-    const qint64 whole = 120 * 60;
+    const qint64 whole = qint64{120} * 60;
     const std::tuple<const char*, bool, std::function<void()>> changes[] = {
         {"fade it", false, [&] { loader->setAlpha(0.5); }},
         {"brighten it", true, [&] { loader->setBrightnessAdjustment(0.3); }},
@@ -171,7 +171,7 @@ TEST_F(ImageLoaderTest, AUrlThatSendsNothingFailsAfterThirtySecondsAndHoldsUpNoO
 }
 
 TEST_F(ImageLoaderTest, APictureIsShownOnlyWhileTheTexturesOfOutsidePicturesHaveRoomForIt) {
-    constexpr qint64 PICTURE_BYTES = 10 * 10 * 4;
+    constexpr qint64 PICTURE_BYTES = qint64{10} * 10 * 4;
     std::optional<PictureMemory::Share> others =
         pictureMemory().forTexture(PictureMemory::TEXTURE_BUDGET - pictureMemory().textures() - PICTURE_BYTES + 1);
     ASSERT_TRUE(others);

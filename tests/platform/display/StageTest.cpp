@@ -89,7 +89,7 @@ TEST_F(StageTest, RedrawsOnlyTheAreasOfObjectsThatChangedInPlace) {
     badge->setPosition(300, 200);
     drawIfNeeded();
 
-    const qint64 screen = 480 * 320;
+    const qint64 screen = qint64{480} * 320;
     const std::tuple<const char*, bool, std::function<void()>> changes[] = {
         {"fade the glow", true, [&] { glow->setAlpha(0.3); }},
         {"brighten the group", true, [&] { group->setBrightnessAdjustment(0.4); }},

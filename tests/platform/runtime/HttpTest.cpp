@@ -304,6 +304,7 @@ TEST_F(HttpTest, BulkDownloadsThatAreGivenUpFreeTheirConnections) {
         runtime().http().send({.url = server.url("/picture"), .isBulk = true}, recorder(lifetime()));
     ASSERT_TRUE(pumpUntil([&] { return answers.size() == CONNECTIONS; }));
     std::vector<Callback<void()>> giveUp;
+    giveUp.reserve(CONNECTIONS);
     for (int picture = 0; picture < CONNECTIONS; ++picture)
         giveUp.push_back(runtime().http().send({.url = server.url("/stalled"), .isBulk = true}, recorder(lifetime())));
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount("/stalled") == CONNECTIONS; }));

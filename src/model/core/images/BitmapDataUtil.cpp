@@ -62,7 +62,7 @@ void BitmapDataUtil::saveImageBytesInBackground(const QByteArray& bytes, const Q
     // A failed write is reported and latched even when the caller has gone meanwhile; `done` then does nothing.
     files().writeInBackground(file, bytes,
                               {runtime().lifetime(),
-                               [file, done, errorHandler](bool written) {
+                               [file, done = std::move(done), errorHandler](bool written) {
                                    // Writes that were under way when the first one failed fail quietly.
                                    if (!written && !s_writeFailed)
                                        reportFailedWrite(file, errorHandler);

@@ -69,7 +69,7 @@ void OpenLoadCap::startWaitingLoads() {
             timers().repeatCall(m_quietWait.renew(), QUIET_CHECK_INTERVAL, [this] { checkQuiet(); });
         }
         // A batch that never fills may see loads come and go for as long as the app runs.
-        if (m_giveUps.size() >= 2 * maxCountLoader)
+        if (m_giveUps.size() >= std::size_t{2} * maxCountLoader)
             std::erase_if(m_giveUps, [](const Callback<void()>& giveUp) { return !giveUp; });
         if (load.giveUp)
             m_giveUps.push_back(std::move(load.giveUp));

@@ -132,7 +132,7 @@ TEST_F(OpenLoadCaps, LoadsThatOneStallLetGoAreGivenUpTogetherWhenItHasLastedItsT
                 close(load, 1);
         }
         advanceWithoutSettling(QUIET);
-        ASSERT_EQ(started.size(), std::min<std::size_t>((batch + 2) * FULL, BATCHES * FULL + 1));
+        ASSERT_EQ(started.size(), std::min(std::size_t(batch + 2) * FULL, std::size_t{BATCHES} * FULL + 1));
     }
     close(BATCHES * FULL, 1);
     EXPECT_THAT(givenUp, testing::IsEmpty());
